@@ -66,7 +66,6 @@ void Lobby(const Site& plan) {
     SwivelChair(plan.At(7.1f, 1.6f, 170), Coral);
     plan.Ball({6.1f, 0.2f, 1.1f}, 0.12f, Foliage(0xFFD23F, 0.03f));
     Staircase(plan.At(0.6f, Middle - Face - 0.68f), 7);
-    plan.Ellipsoid({3.3f, 4, 1.5f}, {0.24f, 0.24f, 0.32f}, Plain(Teal, 0.85f));
     FramedPicture(plan.At(0.9f, Middle - Face, -90), Motif::Mountains, 1.5f, 1);
 
     plan.Box({0.8f, -3, 0}, {4.5f, 2.6f, 0.012f}, Kilim(0x27456E, 0x9DB9D6));
@@ -163,8 +162,8 @@ void Garden(const Site& plan) {
     plan.Box({6.6f, 9.4f, 0}, {3.2f, 1.7f, 0.025f}, flagstones);
     Fountain(plan.At(10.5f, 9));
     Bench(plan.At(10.5f, 12.1f, -90));
-    Tree(plan.At(14.2f, 11.9f), 3.9f, 0xF29BB8);
-    Tree(plan.At(6.8f, 6.1f), 3.6f, 0x63B043);
+    Tree(plan.At(14.2f, 11.9f), 3.6f, 0xF29BB8);
+    Tree(plan.At(6.6f, 6.3f), 3.2f, 0x63B043);
     Conifer(plan.At(15, 5.5f), 2.9f);
     Conifer(plan.At(13.8f, 5.3f), 2);
     CafeTable(plan.At(7, 11.9f, 40), Cream);

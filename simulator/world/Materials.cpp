@@ -177,7 +177,7 @@ Material CompassRose(float radius) {
             return sunnySide ? Finish{FromRgb(colour), 0.92f} : Finish{FromRgb(colour) * 0.72f, 0.68f};
         }
         const bool inRing = std::abs(Length(place) - 0.91f) < 0.03f;
-        return inRing ? Finish{FromRgb(0xF4F1E8), 0.92f} : Finish{FromRgb(0x14508F), 0.1f};
+        return inRing ? Finish{FromRgb(0xF4F1E8), 0.92f} : Finish{FromRgb(0x1F5F66), 0.1f};
     };
     return {paint, RugDensity};
 }
