@@ -22,12 +22,6 @@ Site Site::At(float x, float y, float degrees) const {
     return site;
 }
 
-Site Site::Raised(float height) const {
-    Site site = *this;
-    site._origin += Up * height;
-    return site;
-}
-
 void Site::Box(Vector base, Vector size, const Material& material) const {
     Add(Shape::Form::Box, base + Up * size.z() / 2, size / 2, material);
 }

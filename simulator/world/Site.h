@@ -13,7 +13,6 @@ public:
 
     /// A site relative to this one, turned `degrees` to the left.
     Site At(float x, float y, float degrees = 0) const;
-    Site Raised(float height) const;
 
     /// `base` is the middle of the underside.
     void Box(Vector base, Vector size, const Material& material) const;
