@@ -24,6 +24,8 @@ function(quorvel_precompile target)
     target_precompile_headers(${target} PRIVATE
         <QColor> <QDateTime> <QImage> <QObject> <QQuaternion> <QString> <QUrl> <QVector3D>
         <algorithm> <chrono> <coroutine> <functional> <map> <memory> <mutex> <optional> <ranges> <span> <vector> ${ARGN})
+    # ccache hashes this in place of the precompiled file, which holds the checkout's path. It checks the headers anyway.
+    file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.pch.sum CONTENT "${target} ${ARGN}")
 endfunction()
 
 # A static library of the current folder.

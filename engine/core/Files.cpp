@@ -1,0 +1,29 @@
+#include "engine/core/Files.h"
+
+#include "engine/core/Error.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace Engine {
+
+std::optional<QByteArray> ReadFile(const QString& path) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return content;
+}
+
+void WritePrivateFile(const QString& path, const QByteArray& content) {
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+                         file.write(content) == content.size() && file.commit();
+    if (!written)
+        throw Error("Cannot write " + path + ": " + file.errorString());
+}
+
+} // namespace Engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace Engine {
+
+/// The file's bytes, or none when it cannot be read.
+std::optional<QByteArray> ReadFile(const QString& path);
+
+/// Replaces the file in one step, readable by its owner alone. A failure throws Error and leaves the old file.
+void WritePrivateFile(const QString& path, const QByteArray& content);
+
+} // namespace Engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace Engine {
+
+using HttpHeaders = std::map<QString, QString>;
+
+struct HttpRequest {
+    QString method = "GET";
+    QString url; ///< http or https, its query values already percent-encoded.
+    HttpHeaders headers;
+    QByteArray body;
+
+    /// For the whole exchange. Without one (0) it may take any time, but fails after a minute without progress.
+    double timeoutSeconds = 0;
+
+    /// Where the reply's body goes instead of into memory. The file is replaced only by a whole, successful reply.
+    QString filePath;
+
+    /// May refuse a download by its first bytes, before it replaces `filePath`.
+    std::function<bool(const QByteArray& head)> acceptFile;
+
+    /// From 0 to 1: of the request's body when it has one, else of the reply's.
+    std::function<void(float fraction)> onProgress;
+};
+
+enum class HttpFailure {
+    None,
+    Connection, ///< Also a bad URL, an untrusted certificate and a reply cut short.
+    Timeout,
+    Status,  ///< 400 or above.
+    Content, ///< The reply could not be stored, was too large for memory, or was refused.
+};
+
+struct HttpResponse {
+    HttpFailure failure = HttpFailure::None;
+    QString error;
+    int status = 0;
+    HttpHeaders headers; ///< Names in lower case.
+    QByteArray body;
+
+    bool Succeeded() const { return failure == HttpFailure::None; }
+};
+
+/// Carries requests, on the main thread. The real one is NetworkTransport; tests may put a scripted one in its place.
+class HttpTransport {
+public:
+    struct Observer {
+        std::function<void()> onActivity; ///< Bytes went out or came in.
+        std::function<void(HttpResponse)> onFinished;
+    };
+
+    /// Destroying one aborts it, also from inside its observer.
+    class Exchange {
+    public:
+        virtual ~Exchange() = default;
+    };
+
+    virtual ~HttpTransport() = default;
+
+    /// Never calls the observer before it has returned. Time-outs are not the transport's concern.
+    virtual std::unique_ptr<Exchange> Start(const HttpRequest& request, Observer observer) = 0;
+};
+
+} // namespace Engine

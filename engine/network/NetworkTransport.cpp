@@ -1,0 +1,123 @@
+#include "engine/network/NetworkTransport.h"
+
+#include "engine/core/Error.h"
+#include "engine/network/PartialFile.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+#include <algorithm>
+#include <optional>
+
+namespace Engine {
+namespace {
+
+constexpr int FirstErrorStatus = 400;
+
+class NetworkExchange final : public HttpTransport::Exchange {
+public:
+    NetworkExchange(QNetworkAccessManager& manager, HttpRequest request, HttpTransport::Observer observer)
+        : _request(std::move(request)), _observer(std::move(observer)) {
+        const QUrl url(_request.url);
+        if (url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https"))
+            Send(manager, url);
+        else
+            QTimer::singleShot(0, &_context, [this] { Finish(HttpFailure::Connection, "Not an http or https URL"); });
+    }
+
+    ~NetworkExchange() override {
+        if (!_reply)
+            return;
+        _reply->disconnect(&_context);
+        // Both later, as this may be inside one of the reply's own signals.
+        QMetaObject::invokeMethod(_reply, &QNetworkReply::abort, Qt::QueuedConnection);
+        _reply->deleteLater();
+    }
+
+private:
+    void Send(QNetworkAccessManager& manager, const QUrl& url) {
+        if (!_request.filePath.isEmpty())
+            _file.emplace(_request.filePath);
+
+        QNetworkRequest request(url);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        for (const auto& [name, value] : _request.headers)
+            request.setRawHeader(name.toUtf8(), value.toUtf8());
+        if (_request.body.isEmpty() && _request.method == "POST")
+            request.setHeader(QNetworkRequest::ContentLengthHeader, 0);
+        _reply = _request.body.isEmpty() ? manager.sendCustomRequest(request, _request.method.toUtf8())
+                                         : manager.sendCustomRequest(request, _request.method.toUtf8(), _request.body);
+
+        const auto progress =
+            _request.body.isEmpty() ? &QNetworkReply::downloadProgress : &QNetworkReply::uploadProgress;
+        QObject::connect(_reply, progress, &_context, [this](qint64 done, qint64 total) { OnProgress(done, total); });
+        QObject::connect(_reply, &QNetworkReply::readyRead, &_context, [this] { OnData(); });
+        QObject::connect(_reply, &QNetworkReply::finished, &_context, [this] { OnFinished(); });
+    }
+
+    void OnProgress(qint64 done, qint64 total) {
+        _observer.onActivity();
+        if (total <= 0 || !_request.onProgress || Status() >= FirstErrorStatus)
+            return;
+        const auto fraction = static_cast<float>(static_cast<double>(done) / static_cast<double>(total));
+        RunLogged([report = _request.onProgress, fraction] { report(std::min(fraction, 1.0F)); });
+    }
+
+    void OnData() {
+        _observer.onActivity();
+        const QByteArray bytes = _reply->readAll();
+        if (_file) {
+            if (!_file->Append(bytes))
+                Finish(HttpFailure::Content, _file->ErrorText());
+        } else if (_body.append(bytes).size() > NetworkTransport::MaxBodyBytes) {
+            Finish(HttpFailure::Content, "The reply is too large");
+        }
+    }
+
+    void OnFinished() {
+        if (Status() >= FirstErrorStatus)
+            Finish(HttpFailure::Status, QString("HTTP status %1").arg(Status()));
+        else if (_reply->error() != QNetworkReply::NoError)
+            Finish(HttpFailure::Connection, _reply->errorString());
+        else if (_file && _request.acceptFile && !_request.acceptFile(_file->Head()))
+            Finish(HttpFailure::Content, "The reply is not the file that was asked for");
+        else if (_file && !_file->Commit())
+            Finish(HttpFailure::Content, _file->ErrorText());
+        else
+            Finish(HttpFailure::None, {});
+    }
+
+    int Status() const { return _reply ? _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0; }
+
+    /// The observer may destroy this exchange, so nothing may follow a call of this.
+    void Finish(HttpFailure failure, const QString& error) {
+        HttpResponse response{.failure = failure, .error = error, .status = Status(), .body = std::move(_body)};
+        if (_reply) {
+            _reply->disconnect(&_context);
+            for (const auto& [name, value] : _reply->rawHeaderPairs())
+                response.headers[name.toLower()] = value;
+        }
+        _file.reset();
+        std::exchange(_observer.onFinished, nullptr)(std::move(response));
+    }
+
+    HttpRequest _request;
+    HttpTransport::Observer _observer;
+    QNetworkReply* _reply = nullptr;
+    std::optional<PartialFile> _file;
+    QByteArray _body;
+    QObject _context;
+};
+
+} // namespace
+
+NetworkTransport::NetworkTransport() : _manager(std::make_unique<QNetworkAccessManager>()) {}
+
+NetworkTransport::~NetworkTransport() = default;
+
+std::unique_ptr<HttpTransport::Exchange> NetworkTransport::Start(const HttpRequest& request, Observer observer) {
+    return std::make_unique<NetworkExchange>(*_manager, request, std::move(observer));
+}
+
+} // namespace Engine

@@ -1,0 +1,38 @@
+#include "engine/network/PartialFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace Engine {
+namespace {
+
+constexpr qsizetype HeadBytes = 64 << 10;
+
+} // namespace
+
+PartialFile::PartialFile(QString path)
+    : _path(std::move(path)), _file(QFileInfo(_path).dir().filePath(".download-XXXXXX")) {
+    _file.open();
+}
+
+bool PartialFile::Append(const QByteArray& bytes) {
+    _head += bytes.left(HeadBytes - _head.size());
+    return _file.isOpen() && _file.write(bytes) == bytes.size();
+}
+
+bool PartialFile::Commit() {
+    // QFile::rename refuses to replace a file, and removing it first could lose both.
+    const bool committed = _file.isOpen() && _file.flush() && fsync(_file.handle()) == 0 &&
+                           std::rename(QFile::encodeName(_file.fileName()), QFile::encodeName(_path)) == 0;
+    _file.setAutoRemove(!committed);
+    return committed;
+}
+
+QString PartialFile::ErrorText() const {
+    return "Cannot write " + _path + ": " + (_file.error() ? _file.errorString() : qt_error_string());
+}
+
+} // namespace Engine

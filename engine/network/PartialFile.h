@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QTemporaryFile>
+
+namespace Engine {
+
+/// A download on its way to `path`: a hidden file beside it, which goes with this object unless it was committed.
+class PartialFile {
+public:
+    explicit PartialFile(QString path);
+
+    bool Append(const QByteArray& bytes);
+
+    /// The first bytes written.
+    const QByteArray& Head() const { return _head; }
+
+    /// Puts the file in the place of `path`, in one step.
+    bool Commit();
+
+    /// Why Append or Commit failed.
+    QString ErrorText() const;
+
+private:
+    QString _path;
+    QTemporaryFile _file;
+    QByteArray _head;
+};
+
+} // namespace Engine

@@ -1,0 +1,27 @@
+#include "scene/AppWindow.h"
+
+#include "engine/core/Error.h"
+#include "scene/AppScene.h"
+
+#include <QQmlExtensionPlugin>
+#include <QQuickWindow>
+
+Q_IMPORT_QML_PLUGIN(QuorvelPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvel_EnginePlugin)
+Q_IMPORT_QML_PLUGIN(Quorvel_ScriptsPlugin)
+
+namespace Quorvel {
+
+AppWindow::AppWindow(AppScene& scene) {
+    _qml.addImportPath("qrc:/qt/qml");
+    _qml.setInitialProperties({{"app", QVariant::fromValue(&scene)}});
+    _qml.load(QUrl("qrc:/qt/qml/Quorvel/Main.qml"));
+    if (_qml.rootObjects().isEmpty())
+        throw Engine::Error("The interface could not be loaded.");
+}
+
+QQuickWindow& AppWindow::Window() const {
+    return dynamic_cast<QQuickWindow&>(*_qml.rootObjects().constFirst());
+}
+
+} // namespace Quorvel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QQmlApplicationEngine>
+
+class QQuickWindow;
+
+namespace Quorvel {
+
+class AppScene;
+
+/// The window that shows a scene. It must go before the scene does.
+class AppWindow {
+public:
+    /// Throws Engine::Error when the QML does not load.
+    explicit AppWindow(AppScene& scene);
+
+    QQuickWindow& Window() const;
+
+private:
+    QQmlApplicationEngine _qml;
+};
+
+} // namespace Quorvel
