@@ -9,6 +9,8 @@ set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
 # Designated initialisers leave members out on purpose.
 add_compile_options(-Wno-missing-field-initializers)
+# Clang 19 holds libstdc++ 12's own stable_sort to be deprecated.
+add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-deprecated-declarations>)
 add_compile_definitions(QT_NO_KEYWORDS QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 
 set(QUORVEL_SANITIZERS "" CACHE STRING "The value of -fsanitize, if any")
