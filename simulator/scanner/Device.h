@@ -1,0 +1,45 @@
+#pragma once
+
+#include "simulator/Fault.h"
+#include "simulator/ScannerOptions.h"
+#include "simulator/ScannerTypes.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QVersionNumber>
+
+namespace Simulator {
+
+/// Such as "v4.3".
+QString VersionText(const QVersionNumber& version);
+
+/// Which scanner is played and the shape that it is in: what its parts have in common.
+class Device {
+public:
+    static constexpr auto SerialNumber = "QV26A0047";
+    static constexpr qint64 DiskSize = 512 * GiB;
+
+    explicit Device(const ScannerOptions& chosen);
+
+    bool Has(Fault fault) const { return faults.contains(fault); }
+    bool CanStore() const;
+    QDir DataFolder() const;
+    QString FirmwareVersion() const { return _firmwareVersion; }
+    void InstallFirmware(const QString& version);
+
+    const ScannerOptions options;
+    const QVersionNumber software;
+    const QVersionNumber api;
+    FaultSet faults;
+    QString model;
+    int battery = 86;
+    qint64 freeDisk = 387 * GiB;
+    QDeadlineTimer photoEnd;
+
+private:
+    std::optional<QTemporaryDir> _temporaryFolder;
+    QString _firmwareVersion;
+};
+
+} // namespace Simulator

@@ -1,0 +1,68 @@
+#include "simulator/Caster.h"
+
+#include "Probes.h"
+#include "simulator/caster/Rtcm.h"
+
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+namespace Simulator::Probes {
+namespace {
+
+void Ask(QTcpSocket& socket, const Caster& caster, const QByteArray& path, const QByteArray& login = "demo:field-day") {
+    socket.connectToHost(QHostAddress::LocalHost, caster.Port());
+    socket.write("GET " + path + " HTTP/1.1\r\nAuthorization: Basic " + login.toBase64() + "\r\n\r\n");
+}
+
+QByteArray ReadToEnd(QTcpSocket& socket) {
+    EXPECT_TRUE(Eventually([&] { return socket.state() == QAbstractSocket::UnconnectedState; }));
+    return socket.readAll();
+}
+
+TEST(SimulatedCaster, FramesTheStandardsExampleMessage) {
+    const QByteArray message = QByteArray::fromHex("3ED7D30202980EDEEF34B4BD62AC0941986F33");
+    EXPECT_EQ(RtcmFrame(message), QByteArray::fromHex("D30013") + message + QByteArray::fromHex("360B98"));
+}
+
+TEST(SimulatedCaster, StreamsStraightAfterItsAcceptance) {
+    const Caster caster;
+    QTcpSocket socket;
+    Ask(socket, caster, "/RTCM32");
+    ASSERT_TRUE(Eventually([&] { return socket.bytesAvailable() > 2 * RtcmEpoch(0).size(); }));
+    EXPECT_TRUE(socket.readAll().startsWith("ICY 200 OK\r\n" + QByteArray::fromHex("D300133ED0")));
+}
+
+TEST(SimulatedCaster, RelaysGivenBytesAndKeepsSentences) {
+    Caster caster({.period = {}});
+    QTcpSocket socket;
+    Ask(socket, caster, "/NEAREST");
+    socket.write("$GNGGA,1");
+    ASSERT_TRUE(Eventually([&] { return caster.ClientCount() == 1; }));
+    socket.write("23*00\r\n");
+    ASSERT_TRUE(Eventually([&] { return !caster.Sentences().empty(); }));
+    EXPECT_EQ(caster.Sentences().front(), "$GNGGA,123*00");
+
+    caster.Send("mine");
+    ASSERT_TRUE(Eventually([&] { return socket.bytesAvailable() >= 16; }));
+    caster.SetFault(Fault::LinkLost);
+    EXPECT_EQ(ReadToEnd(socket), "ICY 200 OK\r\nmine");
+}
+
+TEST(SimulatedCaster, TurnsAwayAWrongPasswordAndAnUnknownMountPoint) {
+    const Caster caster;
+    QTcpSocket intruder;
+    Ask(intruder, caster, "/RTCM32", "demo:guess");
+    EXPECT_EQ(ReadToEnd(intruder), "HTTP/1.0 401 Unauthorized\r\n");
+
+    for (const char* path : {"/", "/UNKNOWN"}) {
+        QTcpSocket socket;
+        Ask(socket, caster, path);
+        const QByteArray table = ReadToEnd(socket);
+        EXPECT_TRUE(table.startsWith("SOURCETABLE 200 OK\r\n") && table.endsWith("\nENDSOURCETABLE\r\n"));
+        EXPECT_EQ(table.count("\nSTR;"), 3);
+    }
+}
+
+} // namespace
+} // namespace Simulator::Probes
