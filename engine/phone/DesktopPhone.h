@@ -23,6 +23,7 @@ public:
     QString AssetsFolder() const override { return _assetsFolder; }
     std::int64_t FreeSpaceMiB() const override;
     Preferences& GetPreferences() override { return _preferences; }
+    AndroidBridge* Android() override { return nullptr; }
 
     /// A desktop window does not rotate and is not paused in the background; sleep is its user's to decide.
     void SetDisplayPolicy(const DisplayPolicy&) override {}

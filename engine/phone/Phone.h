@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class AndroidBridge;
+
 enum class PlatformKind { Android, IPhone, MacOS, Linux };
 
 QString ToString(PlatformKind platform);
@@ -53,6 +55,9 @@ public:
     virtual std::int64_t FreeSpaceMiB() const = 0;
 
     virtual Preferences& GetPreferences() = 0;
+
+    /// None on any other platform.
+    virtual AndroidBridge* Android() = 0;
 
     virtual void SetDisplayPolicy(const DisplayPolicy& policy) = 0;
 

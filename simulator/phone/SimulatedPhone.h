@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/phone/DesktopPhone.h"
+#include "simulator/phone/SimulatedPlugin.h"
 
 #include <vector>
 
@@ -14,6 +15,7 @@ public:
     Engine::PlatformKind platform = Engine::PlatformKind::Android;
     QString operatingSystem = "Android OS 14 (simulated)";
     QLocale systemLocale{QLocale::English};
+    SimulatedPlugin plugin;
 
     Engine::DisplayPolicy displayPolicy;
     QStringList openedUrls;
@@ -23,6 +25,7 @@ public:
     Engine::PlatformKind Platform() const override { return platform; }
     QString OperatingSystem() const override { return operatingSystem; }
     QLocale SystemLocale() const override { return systemLocale; }
+    Engine::AndroidBridge* Android() override { return platform == Engine::PlatformKind::Android ? &plugin : nullptr; }
     void SetDisplayPolicy(const Engine::DisplayPolicy& policy) override { displayPolicy = policy; }
     bool OpenSystemSettings(const QString& action) override;
     bool Share(const Engine::ShareRequest& request) override;
