@@ -34,6 +34,8 @@ function(quorvel_add_layer target)
     quorvel_glob_sources(sources EXCEPT "${arg_EXCEPT}")
     add_library(${target} STATIC ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # By itself, moc's step does not notice that the glob found a new header.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     quorvel_publish_headers(${target})
     quorvel_precompile(${target} ${arg_PRECOMPILE})
 endfunction()
