@@ -12,9 +12,12 @@ Window {
     minimumHeight: 390
     visible: true
     title: "Quorvel"
+    color: frame.surface.background
 
-    Text {
-        visible: root.app.windows.home.isOn
-        text: root.title
+    Frame {
+        id: frame
+        dark: root.app.windows.recordReplay.isOn
+
+        // From the bottom up: 3D view, scan and replay controls, home, health, album, debug, shared dialogs.
     }
 }

@@ -1,0 +1,6 @@
+import Quorvel
+
+/// For what cannot be undone.
+PrimaryButton {
+    emphasis: colors.dangerFill
+}

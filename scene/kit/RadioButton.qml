@@ -1,0 +1,7 @@
+import QtQuick
+import Quorvel
+
+CheckBox {
+    round: true
+    Accessible.role: Accessible.RadioButton
+}
