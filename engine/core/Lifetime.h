@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace Engine {
@@ -22,7 +23,9 @@ public:
     /// `callback`, made to do nothing once this object is gone.
     template <typename Callback>
     auto Guard(Callback callback) const {
-        return [life = WatchLife(), callback = std::move(callback)]<typename... Args>(Args&&... arguments) mutable {
+        // The return type hides the calls that `callback` does not take, so that overloads can tell guards apart.
+        return [life = WatchLife(), callback = std::move(callback)]<typename... Args>(
+                   Args&&... arguments) mutable -> std::enable_if_t<std::is_invocable_v<Callback&, Args...>> {
             if (!life.expired())
                 callback(std::forward<Args>(arguments)...);
         };

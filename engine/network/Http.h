@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <map>
@@ -10,6 +11,10 @@
 namespace Engine {
 
 using HttpHeaders = std::map<QString, QString>;
+
+inline bool IsWebUrl(const QUrl& url) {
+    return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
+}
 
 struct HttpRequest {
     QString method = "GET";

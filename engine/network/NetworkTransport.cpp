@@ -20,7 +20,7 @@ public:
     NetworkExchange(QNetworkAccessManager& manager, HttpRequest request, HttpTransport::Observer observer)
         : _request(std::move(request)), _observer(std::move(observer)) {
         const QUrl url(_request.url);
-        if (url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https"))
+        if (IsWebUrl(url))
             Send(manager, url);
         else
             QTimer::singleShot(0, &_context, [this] { Finish(HttpFailure::Connection, "Not an http or https URL"); });

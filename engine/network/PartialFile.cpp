@@ -10,12 +10,17 @@ namespace Engine {
 namespace {
 
 constexpr qsizetype HeadBytes = 64 << 10;
+constexpr char Prefix[] = ".download-";
 
 } // namespace
 
 PartialFile::PartialFile(QString path)
-    : _path(std::move(path)), _file(QFileInfo(_path).dir().filePath(".download-XXXXXX")) {
+    : _path(std::move(path)), _file(QFileInfo(_path).dir().filePath(Prefix + QString("XXXXXX"))) {
     _file.open();
+}
+
+bool PartialFile::IsPartial(const QString& fileName) {
+    return fileName.startsWith(Prefix);
 }
 
 bool PartialFile::Append(const QByteArray& bytes) {

@@ -9,6 +9,9 @@ class PartialFile {
 public:
     explicit PartialFile(QString path);
 
+    /// Whether a file of that name is one of these, which no listing should show.
+    static bool IsPartial(const QString& fileName);
+
     bool Append(const QByteArray& bytes);
 
     /// The first bytes written.
