@@ -20,8 +20,10 @@ Runtime::Registration::~Registration() {
     current = nullptr;
 }
 
-Runtime::Runtime(std::unique_ptr<Phone> phone, std::unique_ptr<Clock> clock, std::unique_ptr<HttpTransport> transport)
-    : _phone(std::move(phone)), _clock(std::move(clock)), _httpClient(std::move(transport)) {
+Runtime::Runtime(std::unique_ptr<Phone> phone, std::unique_ptr<Clock> clock, std::unique_ptr<HttpTransport> transport,
+                 std::unique_ptr<LinkTransport> linkTransport)
+    : _phone(std::move(phone)), _clock(std::move(clock)), _httpClient(std::move(transport)),
+      _linkTransport(std::move(linkTransport)) {
     _frameTimer.setSingleShot(true);
     _frameTimer.setTimerType(Qt::PreciseTimer);
     _frameTimer.callOnTimeout([this] {
@@ -72,6 +74,10 @@ Phone& Phone::Current() {
 
 HttpClient& HttpClient::Current() {
     return Runtime::Current().GetHttpClient();
+}
+
+LinkTransport& LinkTransport::Current() {
+    return Runtime::Current().GetLinkTransport();
 }
 
 double FrameTime::Now() {

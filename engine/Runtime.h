@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/network/HttpClient.h"
+#include "engine/network/LinkTransport.h"
 #include "engine/phone/Phone.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Scheduler.h"
@@ -13,10 +14,11 @@
 namespace Engine {
 
 /// The main loop with everything that hangs on it. There is one at a time, made by main() or by a test; the rest of
-/// the app reaches its parts through Scene::Current(), Phone::Current() and HttpClient::Current().
+/// the app reaches its parts through Scene::Current(), Phone::Current() and so on.
 class Runtime {
 public:
-    Runtime(std::unique_ptr<Phone> phone, std::unique_ptr<Clock> clock, std::unique_ptr<HttpTransport> transport);
+    Runtime(std::unique_ptr<Phone> phone, std::unique_ptr<Clock> clock, std::unique_ptr<HttpTransport> transport,
+            std::unique_ptr<LinkTransport> linkTransport);
     ~Runtime();
 
     static Runtime& Current();
@@ -24,6 +26,7 @@ public:
     Scene& GetScene() { return _scene; }
     Phone& GetPhone() { return *_phone; }
     HttpClient& GetHttpClient() { return _httpClient; }
+    LinkTransport& GetLinkTransport() { return *_linkTransport; }
 
     /// Has Qt's event loop run a frame every sixtieth of a second, whether or not anything is repainted.
     void RunFrames();
@@ -52,6 +55,7 @@ private:
     Duration _delta{};
     Scheduler _scheduler;
     HttpClient _httpClient;
+    std::unique_ptr<LinkTransport> _linkTransport;
     Scene _scene;
     QTimer _frameTimer;
 };

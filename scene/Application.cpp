@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/network/NetworkTransport.h"
+#include "engine/network/SocketTransport.h"
 #include "scene/AppScene.h"
 #include "scene/AppWindow.h"
 
@@ -34,7 +35,7 @@ Application::Application(int& argc, char** argv) : QGuiApplication(argc, argv) {
 int Application::Run(std::unique_ptr<Engine::Phone> phone) const {
     QuitOnSignals();
     Engine::Runtime runtime(std::move(phone), std::make_unique<Engine::SteadyClock>(),
-                            std::make_unique<Engine::NetworkTransport>());
+                            std::make_unique<Engine::NetworkTransport>(), std::make_unique<Engine::SocketTransport>());
     AppScene scene(runtime.GetScene());
     runtime.GetScene().Start();
     const AppWindow window(scene);

@@ -1,6 +1,7 @@
 #include "tests/support/TestRuntime.h"
 
 #include "engine/network/NetworkTransport.h"
+#include "engine/network/SocketTransport.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -22,11 +23,17 @@ std::unique_ptr<Engine::HttpTransport> MakeTransport(Network network, ScriptedHt
     return std::make_unique<Engine::NetworkTransport>();
 }
 
+std::unique_ptr<Engine::LinkTransport> MakeTransport(Network network, ScriptedLink*& scripted) {
+    if (network == Network::Scripted)
+        return MakeObserved(scripted);
+    return std::make_unique<Engine::SocketTransport>();
+}
+
 } // namespace
 
 TestRuntime::TestRuntime(Network network)
     : _runtime(std::make_unique<Simulator::SimulatedPhone>(_folder.path()), MakeObserved(_clock),
-               MakeTransport(network, _http)),
+               MakeTransport(network, _http), MakeTransport(network, _link)),
       phone(dynamic_cast<Simulator::SimulatedPhone&>(_runtime.GetPhone())), scene(_runtime.GetScene()) {
     phone.platform = Engine::PlatformKind::Linux;
 }

@@ -5,6 +5,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScriptedHttp.h"
+#include "tests/support/ScriptedLink.h"
 
 #include <QTemporaryDir>
 
@@ -20,6 +21,7 @@ class TestRuntime {
     QTemporaryDir _folder;
     Engine::ManualClock* _clock = nullptr;
     ScriptedHttp* _http = nullptr;
+    ScriptedLink* _link = nullptr;
     Engine::Runtime _runtime;
 
 public:
@@ -31,6 +33,7 @@ public:
 
     /// Only with Network::Scripted.
     ScriptedHttp& Http() const { return *_http; }
+    ScriptedLink& Link() const { return *_link; }
 
     /// A path in the data folder.
     QString DataPath(const QString& name) const { return _folder.filePath(name); }
