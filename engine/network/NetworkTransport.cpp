@@ -67,6 +67,7 @@ private:
     void OnData() {
         _observer.onActivity();
         const QByteArray bytes = _reply->readAll();
+        _received += bytes.size();
         if (_file) {
             if (!_file->Append(bytes))
                 Finish(HttpFailure::Content, _file->ErrorText());
@@ -80,12 +81,20 @@ private:
             Finish(HttpFailure::Status, QString("HTTP status %1").arg(Status()));
         else if (_reply->error() != QNetworkReply::NoError)
             Finish(HttpFailure::Connection, _reply->errorString());
+        else if (IsCutShort())
+            Finish(HttpFailure::Connection, "The reply was cut short");
         else if (_file && _request.acceptFile && !_request.acceptFile(_file->Head()))
             Finish(HttpFailure::Content, "The reply is not the file that was asked for");
         else if (_file && !_file->Commit())
             Finish(HttpFailure::Content, _file->ErrorText());
         else
             Finish(HttpFailure::None, {});
+    }
+
+    /// Qt 6.4 reports no error when the close comes together with the last bytes.
+    bool IsCutShort() const {
+        return !_reply->hasRawHeader("Content-Encoding") &&
+               _received < _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
     }
 
     int Status() const { return _reply ? _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0; }
@@ -107,6 +116,7 @@ private:
     QNetworkReply* _reply = nullptr;
     std::optional<PartialFile> _file;
     QByteArray _body;
+    qint64 _received = 0;
     QObject _context;
 };
 
