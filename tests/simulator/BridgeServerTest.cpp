@@ -1,5 +1,5 @@
-#include "Probes.h"
 #include "simulator/world/World.h"
+#include "tests/support/SimulatorProbes.h"
 
 #include <QNetworkDatagram>
 #include <QUdpSocket>

@@ -1,7 +1,7 @@
 #include "simulator/Caster.h"
 
-#include "Probes.h"
 #include "simulator/caster/Rtcm.h"
+#include "tests/support/SimulatorProbes.h"
 
 #include <QTcpSocket>
 

@@ -1,7 +1,7 @@
 #include "simulator/CloudService.h"
 
-#include "Probes.h"
 #include "simulator/Firmware.h"
+#include "tests/support/SimulatorProbes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Probes.h"
 #include "simulator/Firmware.h"
+#include "tests/support/SimulatorProbes.h"
 
 #include <QDir>
 #include <QImage>

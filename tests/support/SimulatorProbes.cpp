@@ -1,4 +1,4 @@
-#include "Probes.h"
+#include "tests/support/SimulatorProbes.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
