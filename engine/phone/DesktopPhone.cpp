@@ -22,7 +22,8 @@ QString DesktopPhone::StandardAssetsFolder() {
 
 DesktopPhone::DesktopPhone(QString dataFolder, QString assetsFolder)
     : _dataFolder(std::move(dataFolder)), _assetsFolder(std::move(assetsFolder)),
-      _preferences(QDir(_dataFolder).filePath("preferences.json")) {
+      _preferences(QDir(_dataFolder).filePath("preferences.json")),
+      _keyStore(QDir(_dataFolder).filePath("passwords.key")) {
     if (!QDir().mkpath(_dataFolder))
         LogStream::Error("Cannot create " + _dataFolder);
 }

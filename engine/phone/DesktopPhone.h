@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/phone/KeyStore.h"
 #include "engine/phone/Phone.h"
 
 namespace Engine {
@@ -23,6 +24,7 @@ public:
     QString AssetsFolder() const override { return _assetsFolder; }
     std::int64_t FreeSpaceMiB() const override;
     Preferences& GetPreferences() override { return _preferences; }
+    KeyStore& GetKeyStore() override { return _keyStore; }
     AndroidBridge* Android() override { return nullptr; }
 
     /// A desktop window does not rotate and is not paused in the background; sleep is its user's to decide.
@@ -40,6 +42,7 @@ private:
     QString _dataFolder;
     QString _assetsFolder;
     Preferences _preferences;
+    KeyStore _keyStore;
 };
 
 } // namespace Engine

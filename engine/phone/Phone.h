@@ -11,6 +11,7 @@
 namespace Engine {
 
 class AndroidBridge;
+class KeyStore;
 
 enum class PlatformKind { Android, IPhone, MacOS, Linux };
 
@@ -55,6 +56,7 @@ public:
     virtual std::int64_t FreeSpaceMiB() const = 0;
 
     virtual Preferences& GetPreferences() = 0;
+    virtual KeyStore& GetKeyStore() = 0;
 
     /// None on any other platform.
     virtual AndroidBridge* Android() = 0;
