@@ -1,5 +1,6 @@
 #include "simulator/phone/SimulatedPlugin.h"
 
+#include "simulator/phone/DroxNtrip.h"
 #include "simulator/phone/DroxRequest.h"
 
 namespace Simulator {
@@ -48,6 +49,8 @@ std::shared_ptr<Engine::AndroidObject> SimulatedPlugin::Create(const QString& cl
         return std::make_shared<DroxNet>(*this);
     if (className == "com.zavelin.droxplugin.DroxRequest")
         return std::make_shared<DroxRequest>(*this);
+    if (className == "com.zavelin.droxplugin.DroxNtrip")
+        return std::make_shared<DroxNtrip>(*this);
     throw Engine::Error("There is no class " + className);
 }
 

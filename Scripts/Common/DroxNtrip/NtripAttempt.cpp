@@ -1,0 +1,129 @@
+#include "Scripts/Common/DroxNtrip/NtripAttempt.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Sleep.h"
+
+#include <thread>
+
+namespace Quorvel::Common::DroxNtrip {
+namespace {
+
+using namespace std::chrono_literals;
+using Kind = CasterReplyPart::Kind;
+
+constexpr auto ConnectTimeout = 10s;
+constexpr auto WriteTimeout = 1000ms;
+constexpr auto ReadTimeout = 100ms;
+constexpr auto SenderPeriod = 10ms;
+constexpr auto HeaderPeriod = 510ms;
+constexpr qsizetype BufferSize = 10240;
+
+} // namespace
+
+NtripAttempt::NtripAttempt(NtripAccount account, NtripMailbox& mailbox, std::chrono::milliseconds tablePatience,
+                           const std::stop_token& stop)
+    : _account(std::move(account)), _mailbox(mailbox), _tablePatience(tablePatience),
+      _endWithRun(stop, [this] { _ending.request_stop(); }),
+      _socket(_account.ip, _account.port, ConnectTimeout, _ending.get_token()) {}
+
+void NtripAttempt::Run() {
+    const std::jthread threadSend([this] { RunTask("TaskSend", &NtripAttempt::TaskSend); });
+    const std::jthread threadReceive([this] { RunTask("TaskReceive", &NtripAttempt::TaskReceive); });
+}
+
+void NtripAttempt::RunTask(const QString& name, void (NtripAttempt::*task)()) {
+    try {
+        (this->*task)();
+    } catch (const std::exception& failure) {
+        _mailbox.Process(NtripDataFlag::Disconnected);
+        _mailbox.Log('[' + name + "] " + failure.what());
+    }
+    _ending.request_stop();
+}
+
+void NtripAttempt::TaskSend() {
+    const std::stop_token stop = _ending.get_token();
+    for (auto headerDue = Clock::now(); !stop.stop_requested(); Engine::Sleep(SenderPeriod, stop)) {
+        if (_hasSendHeader) {
+            if (const auto sentence = _mailbox.TakeSentence(stop)) {
+                _mailbox.Log("[TaskSend] recv & send: " + *sentence);
+                _socket.Write(sentence->toUtf8(), WriteTimeout);
+            }
+        } else if (_isHeaderWanted && Clock::now() >= headerDue) {
+            // A caster closes after its table. A repeat that reaches it then resets the connection, and what it had
+            // yet to send is lost; so a table is asked for again only after a refusal.
+            if (AsksForTable())
+                _isHeaderWanted = false;
+            _mailbox.Log("[TaskSend] " + RequestHeader({}));
+            _socket.Write(RequestHeader(Credentials()).toUtf8(), WriteTimeout);
+            headerDue = Clock::now() + HeaderPeriod;
+        }
+    }
+}
+
+void NtripAttempt::TaskReceive() {
+    const std::stop_token stop = _ending.get_token();
+    auto lastHeard = Clock::now();
+    while (!stop.stop_requested() && !_reader.IsDone()) {
+        const auto bytes = _socket.Read(BufferSize, ReadTimeout);
+        if (!bytes) {
+            Handle(_reader.Finish());
+            _mailbox.Log("[TaskReceive] socket is closed, exit TaskReceive");
+        } else if (!bytes->isEmpty()) {
+            Handle(_reader.Feed(*bytes));
+            _isHeaderWanted = _reader.AwaitsReply();
+            lastHeard = Clock::now();
+        } else if ((AsksForTable() || _reader.IsReadingTable()) && Clock::now() - lastHeard >= _tablePatience) {
+            Handle(_reader.Finish());
+            _mailbox.Log("[TaskReceive] the caster is silent, exit TaskReceive");
+        }
+        _mailbox.WaitForRoom(stop);
+    }
+}
+
+void NtripAttempt::Handle(const CasterReplyReader::Parts& parts) {
+    for (const auto& [kind, bytes] : parts) {
+        switch (kind) {
+        case Kind::Acceptance: _hasSendHeader = true; [[fallthrough]];
+        case Kind::Header: LogReply({}, bytes); break;
+        case Kind::Corrections: ForwardCorrections(bytes); break;
+        case Kind::SourceTable:
+            _mailbox.Process(NtripDataFlag::SourceTableUpdated, QString::fromUtf8(bytes));
+            LogReply({}, bytes);
+            break;
+        case Kind::Refusal:
+            _mailbox.Process(NtripDataFlag::Disconnected);
+            LogReply("send NTRIP request header but receive no '200 OK', raw data=", bytes);
+            break;
+        }
+    }
+}
+
+void NtripAttempt::ForwardCorrections(const QByteArray& bytes) {
+    _mailbox.Log("[TaskReceive] [TimeCost] [GGA2RTCM] " + _mailbox.MeasureCost());
+    _mailbox.Process(NtripDataFlag::Connected, bytes.toBase64());
+    _mailbox.Log(Engine::Format("[TaskReceive] read RTCM successfully (raw RTCM len is {0})", bytes.size()));
+}
+
+void NtripAttempt::LogReply(const QString& lead, const QByteArray& reply) {
+    // Error pages like to quote the request.
+    _mailbox.Log("[TaskReceive] " + lead + QString::fromUtf8(reply).remove(Credentials()));
+}
+
+QString NtripAttempt::Credentials() const {
+    QByteArray ascii;
+    for (const char32_t code : (_account.account + ':' + _account.password).toStdU32String())
+        ascii += code < 0x80 ? static_cast<char>(code) : '?';
+    return ascii.toBase64();
+}
+
+QString NtripAttempt::RequestHeader(const QString& credentials) const {
+    return Engine::Format("GET {0} HTTP/1.1\r\n"
+                          "User-Agent: NTRIP Client/1.0\r\n"
+                          "Authorization: Basic {1}\r\n"
+                          "Host: {2}:{3}\r\n"
+                          "\r\n",
+                          _account.mount_point, credentials, _account.ip, _account.port);
+}
+
+} // namespace Quorvel::Common::DroxNtrip

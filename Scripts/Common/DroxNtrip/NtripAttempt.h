@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Scripts/Common/DroxNtrip/CasterReplyReader.h"
+#include "Scripts/Common/DroxNtrip/NtripAccount.h"
+#include "Scripts/Common/DroxNtrip/NtripMailbox.h"
+#include "engine/network/TcpStream.h"
+
+#include <atomic>
+#include <functional>
+
+namespace Quorvel::Common::DroxNtrip {
+
+/// One connection to a caster, with its sender and its receiver.
+class NtripAttempt {
+public:
+    /// Connects to `account.ip`, a dotted address. Throws Engine::Error when that fails or `stop` is requested.
+    NtripAttempt(NtripAccount account, NtripMailbox& mailbox, std::chrono::milliseconds tablePatience,
+                 const std::stop_token& stop);
+
+    /// Runs both threads, and returns when either has ended and taken the other with it.
+    void Run();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void RunTask(const QString& name, void (NtripAttempt::*task)());
+    void TaskSend();
+    void TaskReceive();
+    void Handle(const CasterReplyReader::Parts& parts);
+    void ForwardCorrections(const QByteArray& bytes);
+    void LogReply(const QString& lead, const QByteArray& reply);
+
+    bool AsksForTable() const { return _account.mount_point == NtripAccount::SourceTableMountPoint; }
+    QString Credentials() const;
+    QString RequestHeader(const QString& credentials) const;
+
+    const NtripAccount _account;
+    NtripMailbox& _mailbox;
+    const std::chrono::milliseconds _tablePatience;
+    std::stop_source _ending;
+    std::stop_callback<std::function<void()>> _endWithRun;
+    Engine::TcpStream _socket;
+    CasterReplyReader _reader;
+    std::atomic<bool> _hasSendHeader = false; ///< The caster has accepted the request.
+    std::atomic<bool> _isHeaderWanted = true;
+};
+
+} // namespace Quorvel::Common::DroxNtrip

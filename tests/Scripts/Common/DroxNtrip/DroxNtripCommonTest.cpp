@@ -1,0 +1,173 @@
+#include "Scripts/Common/DroxNtrip/DroxNtripCommon.h"
+
+#include "tests/support/NtripProbe.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <gmock/gmock.h>
+
+namespace Quorvel::Common::DroxNtrip {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using enum NtripDataFlag;
+
+const QByteArray Login = QByteArray("surveyor:p?ss word").toBase64();
+
+/// The test plays the caster, step by step.
+class SocketClient : public testing::Test, public Testing::NtripProbe {
+protected:
+    SocketClient() { server.listen(QHostAddress::LocalHost); }
+
+    NtripAccount Account(const QString& mountPoint = "BASE") const {
+        return {"surveyor", "päss word", "localhost", server.serverPort(), mountPoint};
+    }
+
+    /// Takes the next connection, and returns its first request.
+    QByteArray Accept() {
+        caster.reset(server.waitForNewConnection(60'000) ? server.nextPendingConnection() : nullptr);
+        return Hear("\r\n\r\n");
+    }
+
+    /// What the client sends, up to `end`.
+    QByteArray Hear(const QByteArray& end) {
+        QByteArray heard;
+        while (caster && !heard.endsWith(end) && (caster->bytesAvailable() > 0 || caster->waitForReadyRead(60'000)))
+            heard += caster->read(1);
+        return heard;
+    }
+
+    void Say(const QByteArray& bytes) {
+        caster->write(bytes);
+        while (caster->bytesToWrite() > 0 && caster->state() == QAbstractSocket::ConnectedState) {
+            caster->waitForBytesWritten(10);
+            client->RunQueuedCalls();
+        }
+    }
+
+    QTcpServer server;
+    std::unique_ptr<QTcpSocket> caster;
+};
+
+TEST_F(SocketClient, LogsInAndCarriesPositionsAndCorrections) {
+    Start(Account());
+    client->SendGGA("$old\r\n");
+    client->SendGGA("$new\r\n");
+    const QByteArray request = Accept();
+    EXPECT_EQ(request, "GET /BASE HTTP/1.1\r\nUser-Agent: NTRIP Client/1.0\r\nAuthorization: Basic " + Login +
+                           "\r\nHost: 127.0.0.1:" + QByteArray::number(server.serverPort()) + "\r\n\r\n");
+    EXPECT_EQ(Hear("\r\n\r\n"), request) << "an unanswered request is repeated";
+
+    Say("ICY 200 OK\r\n\xD3 first");
+    Hear("$");
+    EXPECT_EQ(Hear("\n"), "new\r\n");
+
+    QByteArray flood;
+    for (int block = 0; flood.size() < 2 << 20; ++block)
+        flood += QByteArray::number(block) + '\xD3';
+    Say(flood);
+    ASSERT_TRUE(WaitUntil([&] { return corrections.size() >= flood.size() + 7; }));
+    EXPECT_TRUE(corrections == "\xD3 first" + flood);
+
+    client->Stop();
+    EXPECT_FALSE(client->IsRun());
+    ASSERT_TRUE(WaitUntil([&] { return log.contains("[DroxNtrip] [TaskMain] stop all tasks, exit!"); }));
+    EXPECT_FALSE(log.contains(Login) || log.contains("ss word") || log.contains("first"));
+    EXPECT_TRUE(caster->waitForDisconnected(60'000));
+}
+
+TEST_F(SocketClient, ReportsARefusalWithoutTheLoginAndTriesAgain) {
+    Start(Account(), 2);
+    const QByteArray request = Accept();
+    Say("HTTP/1.0 401 Unauthorized\r\n\r\nYou sent: " + request);
+    caster->close();
+    Accept();
+    caster->close();
+
+    ASSERT_TRUE(WaitUntilIdle());
+    EXPECT_THAT(std::span(codes).first(2), ElementsAre(Connecting, Disconnected));
+    EXPECT_EQ(std::ranges::count(codes, Connecting), 2);
+    EXPECT_TRUE(log.contains("receive no '200 OK', raw data=HTTP/1.0 401 Unauthorized"));
+    EXPECT_TRUE(log.contains("retry [1/2]"));
+    EXPECT_FALSE(log.contains(Login));
+}
+
+TEST_F(SocketClient, ReadsALongSourceTableToItsEndThoughTheCasterStays) {
+    const QByteArray reply =
+        "SOURCETABLE 200 OK\r\n\r\n" + QByteArray("STR;POINT;Somewhere\r\n").repeated(20'000) + "ENDSOURCETABLE";
+    Start(Account("/"), 1);
+    EXPECT_TRUE(Accept().startsWith("GET / HTTP/1.1\r\n"));
+    Say(reply);
+
+    ASSERT_TRUE(WaitUntilIdle());
+    EXPECT_THAT(codes, ElementsAre(Connecting, SourceTableUpdated));
+    EXPECT_TRUE(table == reply);
+}
+
+TEST_F(SocketClient, GivesUpOnASilentTableWithoutAskingTwice) {
+    client->SetTablePatience(700ms);
+    Start(Account("/"), 1);
+    Accept();
+    ASSERT_TRUE(WaitUntilIdle());
+    EXPECT_EQ(Hear("GET"), "");
+}
+
+TEST_F(SocketClient, CountsEveryWayOfNotConnectingAsAnAttempt) {
+    const int port = server.serverPort();
+    server.close();
+    // A name with an empty label fails without a question to any name server.
+    const std::vector<std::pair<QString, int>> targets{
+        {"127.0.0.1", port}, {"no..name", port}, {"", port}, {"127.0.0.1", 0}, {"127.0.0.1", 70'000}};
+    for (const auto& [host, targetPort] : targets) {
+        codes.clear();
+        Start({.ip = host, .port = targetPort}, 2);
+        ASSERT_TRUE(WaitUntilIdle());
+        EXPECT_THAT(codes, ElementsAre(Connecting, Disconnected, Connecting, Disconnected)) << host.toStdString();
+    }
+}
+
+TEST_F(SocketClient, RefusesTextsThatWouldChangeTheRequest) {
+    NtripAccount badHost = Account();
+    badHost.ip += ' ';
+    for (const NtripAccount& account : {Account("A B"), Account("A\r\nX-Evil:1"), badHost}) {
+        log.clear();
+        Start(account);
+        EXPECT_FALSE(client->IsRun());
+        EXPECT_TRUE(log.contains("a blank or a control character"));
+    }
+}
+
+TEST_F(SocketClient, ANewRunEndsTheOldOne) {
+    Start(Account("OLD"));
+    Accept();
+    const auto old = std::move(caster);
+    Start(Account("NEW"));
+    EXPECT_TRUE(Accept().startsWith("GET /NEW "));
+    EXPECT_TRUE(old->waitForDisconnected(60'000));
+
+    Say("ICY 200 OK\r\n\xD3");
+    EXPECT_TRUE(WaitUntil([&] { return corrections == "\xD3"; }));
+    EXPECT_TRUE(client->IsRun());
+}
+
+TEST_F(SocketClient, QuitsInTheMiddleOfAConnect) {
+    // Once the listener's backlog is full, a connect hangs.
+    QTcpServer full;
+    full.setListenBacklogSize(0);
+    full.listen(QHostAddress::LocalHost);
+    QTcpSocket filler;
+    filler.connectToHost(QHostAddress::LocalHost, full.serverPort());
+    ASSERT_TRUE(filler.waitForConnected(60'000));
+
+    Start({.ip = "127.0.0.1", .port = full.serverPort()});
+    ASSERT_TRUE(WaitUntil([&] { return !codes.empty(); }));
+    EXPECT_FALSE(WaitUntil([&] { return log.contains("TaskSend"); }, 200ms));
+    const auto quitAt = std::chrono::steady_clock::now();
+    client.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - quitAt, 8s) << "it sat out the connect's time-out";
+}
+
+} // namespace
+} // namespace Quorvel::Common::DroxNtrip
