@@ -1,8 +1,15 @@
 #include "scene/AppScene.h"
 
+#include "Scripts/Controller/WorkingProjectMonitor.h"
+#include "Scripts/LocaleManager.h"
+#include "Scripts/Settings.h"
+
 namespace Quorvel {
 
-AppScene::AppScene(Engine::Scene& scene) : _scene(scene) {
+AppScene::AppScene(Engine::Scene& scene)
+    : localeManager(scene.Create<LocaleManager>("LocaleManager")),
+      settings(scene.Create<Settings>("Settings", localeManager)), _scene(scene) {
+    scene.Create<WorkingProjectMonitor>("WorkingProjectMonitor");
     windows.home.TurnOn();
 }
 

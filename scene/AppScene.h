@@ -5,6 +5,9 @@
 
 namespace Quorvel {
 
+class LocaleManager;
+class Settings;
+
 /// Fills the engine's scene with the app's components and wires them; it quits the scene when it goes. It needs no
 /// window: QML is handed this object and only shows what it finds here.
 class AppScene : public QObject {
@@ -14,6 +17,10 @@ class AppScene : public QObject {
 public:
     explicit AppScene(Engine::Scene& scene);
     ~AppScene() override;
+
+    // First, so that they are created before every other component and destroyed after it.
+    LocaleManager& localeManager;
+    Settings& settings;
 
     SCENE_VALUE(Quorvel::Screens::Windows, windows)
 

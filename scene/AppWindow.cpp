@@ -1,5 +1,6 @@
 #include "scene/AppWindow.h"
 
+#include "Scripts/LocaleManager.h"
 #include "engine/core/Error.h"
 #include "scene/AppScene.h"
 
@@ -18,6 +19,7 @@ AppWindow::AppWindow(AppScene& scene) {
     _qml.load(QUrl("qrc:/qt/qml/Quorvel/Main.qml"));
     if (_qml.rootObjects().isEmpty())
         throw Engine::Error("The interface could not be loaded.");
+    LocaleManager::LocaleChanged.AddListener(this, [this] { _qml.retranslate(); });
 }
 
 QQuickWindow& AppWindow::Window() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Lifetime.h"
+
 #include <QQmlApplicationEngine>
 
 class QQuickWindow;
@@ -9,7 +11,7 @@ namespace Quorvel {
 class AppScene;
 
 /// The window that shows a scene. It must go before the scene does.
-class AppWindow {
+class AppWindow : public Engine::Lifetime {
 public:
     /// Throws Engine::Error when the QML does not load.
     explicit AppWindow(AppScene& scene);

@@ -1,0 +1,28 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+<name>App</name>
+<message><source>GPS PPS模式</source><translation>Mode GPS PPS</translation></message>
+<message><source>关闭</source><translation>Fermer</translation></message>
+<message><source>准备中</source><translation>Préparation</translation></message>
+<message><source>单点解</source><translation>Autonome</translation></message>
+<message><source>固定解</source><translation>Fixe</translation></message>
+<message><source>处理中</source><translation>Traitement</translation></message>
+<message><source>差分解</source><translation>Différentielle</translation></message>
+<message><source>异常</source><translation>Anomalie</translation></message>
+<message><source>惯导模式</source><translation>Mode inertiel</translation></message>
+<message><source>手动输入模式</source><translation>Saisie manuelle</translation></message>
+<message><source>收集中</source><translation>Acquisition</translation></message>
+<message><source>无解</source><translation>Aucune solution</translation></message>
+<message><source>未知</source><translation>Inconnu</translation></message>
+<message><source>未连接</source><translation>Non connecté</translation></message>
+<message><source>模拟器模式</source><translation>Mode simulateur</translation></message>
+<message><source>浮点解</source><translation>Flottante</translation></message>
+<message><source>返回</source><translation>Retour</translation></message>
+<message><source>连接中</source><translation>Connexion en cours</translation></message>
+<message><source>连接成功</source><translation>Connecté</translation></message>
+<message><source>配准失败</source><translation>Échec du recalage</translation></message>
+<message><source>配准成功</source><translation>Recalage réussi</translation></message>
+</context>
+</TS>
