@@ -60,6 +60,11 @@ QString LocaleManager::tr(const QString& key, const std::optional<QString>& defa
     return defaultText.value_or(key);
 }
 
+QString LocaleManager::LanguageCode() {
+    const Engine::StringTable* table = CurrentTable();
+    return table ? table->language() : QString();
+}
+
 NominalLocaleType LocaleManager::GetNominalLocale() {
     int stored = qToUnderlying(NominalLocaleType::FollowSystem);
     if (Settings::userConfig)

@@ -32,6 +32,9 @@ public:
     /// Mark a key that gets here through a variable with QT_TR_NOOP, so that tools/translations checks it.
     static QString tr(const QString& key, const std::optional<QString>& defaultText = std::nullopt);
 
+    /// Of the table in force, such as "zh_TW"; empty without one.
+    static QString LanguageCode();
+
     static NominalLocaleType GetNominalLocale();
     static ActualLocaleType GetActualLocaleType();
     static ActualLocaleType ToActualLocale(NominalLocaleType nominalLocaleType);

@@ -7,8 +7,8 @@
 namespace Quorvel {
 
 AppScene::AppScene(Engine::Scene& scene)
-    : localeManager(scene.Create<LocaleManager>("LocaleManager")),
-      settings(scene.Create<Settings>("Settings", localeManager)), _scene(scene) {
+    : _scene(scene), localeManager(scene.Create<LocaleManager>("LocaleManager")),
+      settings(scene.Create<Settings>("Settings", localeManager)) {
     scene.Create<WorkingProjectMonitor>("WorkingProjectMonitor");
     windows.home.TurnOn();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "scene/Windows.h"
+#include "scene/dialogs/SharedDialogs.h"
 
 namespace Quorvel {
 
@@ -14,6 +15,8 @@ class AppScene : public QObject {
     Q_OBJECT
     SCENE_TYPE
 
+    Engine::Scene& _scene;
+
 public:
     explicit AppScene(Engine::Scene& scene);
     ~AppScene() override;
@@ -23,9 +26,7 @@ public:
     Settings& settings;
 
     SCENE_VALUE(Quorvel::Screens::Windows, windows)
-
-private:
-    Engine::Scene& _scene;
+    SCENE_VALUE(Quorvel::Screens::SharedDialogs, dialogs, _scene)
 };
 
 } // namespace Quorvel

@@ -19,6 +19,8 @@ public:
     QQuickWindow& Window() const;
 
 private:
+    void FollowLanguage();
+
     QQmlApplicationEngine _qml;
 };
 

@@ -6,6 +6,7 @@
 #include "scene/AppScene.h"
 #include "scene/AppWindow.h"
 
+#include <QFont>
 #include <QQuickStyle>
 #include <QSocketNotifier>
 
@@ -30,6 +31,8 @@ Application::Application(int& argc, char** argv) : QGuiApplication(argc, argv) {
     setApplicationName("Quorvel");
     setApplicationVersion(QUORVEL_VERSION);
     QQuickStyle::setStyle("Basic");
+    // For Chinese project names in any language; the system would pick the Japanese forms.
+    QFont::insertSubstitution("Noto Sans", "Noto Sans CJK SC");
 }
 
 int Application::Run(std::unique_ptr<Engine::Phone> phone) const {

@@ -19,5 +19,8 @@ Window {
         dark: root.app.windows.recordReplay.isOn
 
         // From the bottom up: 3D view, scan and replay controls, home, health, album, debug, shared dialogs.
+        SharedDialogsView {
+            dialogs: root.app.dialogs
+        }
     }
 }

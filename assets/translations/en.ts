@@ -7,6 +7,7 @@
 <message><source>关闭</source><translation>Close</translation></message>
 <message><source>准备中</source><translation>Preparing</translation></message>
 <message><source>单点解</source><translation>Single</translation></message>
+<message><source>取消</source><translation>Cancel</translation></message>
 <message><source>固定解</source><translation>Fixed</translation></message>
 <message><source>处理中</source><translation>Processing</translation></message>
 <message><source>差分解</source><translation>DGNSS</translation></message>
@@ -19,10 +20,13 @@
 <message><source>未连接</source><translation>Not connected</translation></message>
 <message><source>模拟器模式</source><translation>Simulator mode</translation></message>
 <message><source>浮点解</source><translation>Float</translation></message>
+<message><source>清空</source><translation>Clear</translation></message>
+<message><source>确定</source><translation>OK</translation></message>
 <message><source>返回</source><translation>Back</translation></message>
 <message><source>连接中</source><translation>Connecting</translation></message>
 <message><source>连接成功</source><translation>Connected</translation></message>
 <message><source>配准失败</source><translation>Registration failed</translation></message>
 <message><source>配准成功</source><translation>Registration succeeded</translation></message>
+<message><source>项目名称</source><translation>Project name</translation></message>
 </context>
 </TS>

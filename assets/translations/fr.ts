@@ -7,6 +7,7 @@
 <message><source>关闭</source><translation>Fermer</translation></message>
 <message><source>准备中</source><translation>Préparation</translation></message>
 <message><source>单点解</source><translation>Autonome</translation></message>
+<message><source>取消</source><translation>Annuler</translation></message>
 <message><source>固定解</source><translation>Fixe</translation></message>
 <message><source>处理中</source><translation>Traitement</translation></message>
 <message><source>差分解</source><translation>Différentielle</translation></message>
@@ -19,10 +20,13 @@
 <message><source>未连接</source><translation>Non connecté</translation></message>
 <message><source>模拟器模式</source><translation>Mode simulateur</translation></message>
 <message><source>浮点解</source><translation>Flottante</translation></message>
+<message><source>清空</source><translation>Effacer</translation></message>
+<message><source>确定</source><translation>OK</translation></message>
 <message><source>返回</source><translation>Retour</translation></message>
 <message><source>连接中</source><translation>Connexion en cours</translation></message>
 <message><source>连接成功</source><translation>Connecté</translation></message>
 <message><source>配准失败</source><translation>Échec du recalage</translation></message>
 <message><source>配准成功</source><translation>Recalage réussi</translation></message>
+<message><source>项目名称</source><translation>Nom du projet</translation></message>
 </context>
 </TS>

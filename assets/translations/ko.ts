@@ -7,6 +7,7 @@
 <message><source>关闭</source><translation>닫기</translation></message>
 <message><source>准备中</source><translation>준비 중</translation></message>
 <message><source>单点解</source><translation>단독 측위</translation></message>
+<message><source>取消</source><translation>취소</translation></message>
 <message><source>固定解</source><translation>고정해</translation></message>
 <message><source>处理中</source><translation>처리 중</translation></message>
 <message><source>差分解</source><translation>DGNSS</translation></message>
@@ -19,10 +20,13 @@
 <message><source>未连接</source><translation>연결 안 됨</translation></message>
 <message><source>模拟器模式</source><translation>시뮬레이터 모드</translation></message>
 <message><source>浮点解</source><translation>유동해</translation></message>
+<message><source>清空</source><translation>지우기</translation></message>
+<message><source>确定</source><translation>확인</translation></message>
 <message><source>返回</source><translation>뒤로</translation></message>
 <message><source>连接中</source><translation>연결 중</translation></message>
 <message><source>连接成功</source><translation>연결됨</translation></message>
 <message><source>配准失败</source><translation>정합 실패</translation></message>
 <message><source>配准成功</source><translation>정합 성공</translation></message>
+<message><source>项目名称</source><translation>프로젝트 이름</translation></message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 <message><source>关闭</source><translation>Закрыть</translation></message>
 <message><source>准备中</source><translation>Подготовка</translation></message>
 <message><source>单点解</source><translation>Автономное</translation></message>
+<message><source>取消</source><translation>Отмена</translation></message>
 <message><source>固定解</source><translation>Фиксированное</translation></message>
 <message><source>处理中</source><translation>Обработка</translation></message>
 <message><source>差分解</source><translation>DGNSS</translation></message>
@@ -19,10 +20,13 @@
 <message><source>未连接</source><translation>Не подключено</translation></message>
 <message><source>模拟器模式</source><translation>Режим симуляции</translation></message>
 <message><source>浮点解</source><translation>Плавающее</translation></message>
+<message><source>清空</source><translation>Очистить</translation></message>
+<message><source>确定</source><translation>ОК</translation></message>
 <message><source>返回</source><translation>Назад</translation></message>
 <message><source>连接中</source><translation>Подключение</translation></message>
 <message><source>连接成功</source><translation>Подключено</translation></message>
 <message><source>配准失败</source><translation>Ошибка сшивки</translation></message>
 <message><source>配准成功</source><translation>Сшивка выполнена</translation></message>
+<message><source>项目名称</source><translation>Название проекта</translation></message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 <message><source>关闭</source><translation>关闭</translation></message>
 <message><source>准备中</source><translation>准备中</translation></message>
 <message><source>单点解</source><translation>单点解</translation></message>
+<message><source>取消</source><translation>取消</translation></message>
 <message><source>固定解</source><translation>固定解</translation></message>
 <message><source>处理中</source><translation>处理中</translation></message>
 <message><source>差分解</source><translation>差分解</translation></message>
@@ -19,10 +20,13 @@
 <message><source>未连接</source><translation>未连接</translation></message>
 <message><source>模拟器模式</source><translation>模拟器模式</translation></message>
 <message><source>浮点解</source><translation>浮点解</translation></message>
+<message><source>清空</source><translation>清空</translation></message>
+<message><source>确定</source><translation>确定</translation></message>
 <message><source>返回</source><translation>返回</translation></message>
 <message><source>连接中</source><translation>连接中</translation></message>
 <message><source>连接成功</source><translation>连接成功</translation></message>
 <message><source>配准失败</source><translation>配准失败</translation></message>
 <message><source>配准成功</source><translation>配准成功</translation></message>
+<message><source>项目名称</source><translation>项目名称</translation></message>
 </context>
 </TS>

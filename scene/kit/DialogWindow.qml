@@ -12,6 +12,7 @@ WindowView {
 
     /// The row of buttons: a DialogButtons.
     property Component buttons
+    property bool showsButtons: buttons !== null
     property string title
     property string iconName
     property color tint: colors.accent
@@ -45,7 +46,7 @@ WindowView {
 
                 readonly property real padding: Theme.padding + 6
                 readonly property real bodyTop: header.visible ? header.y + header.height : padding
-                readonly property real footerHeight: footer.height > 0 ? footer.height + 2 * padding - 6 : padding
+                readonly property real footerHeight: root.showsButtons ? footer.height + 2 * padding - 6 : padding
 
                 anchors.centerIn: parent
                 width: Math.min(root.dialogWidth, root.width - 2 * Theme.margin)
@@ -85,6 +86,7 @@ WindowView {
                     x: sheet.padding
                     y: sheet.height - height - sheet.padding
                     width: sheet.width - 2 * sheet.padding
+                    visible: root.showsButtons
                     content: root.buttons
                 }
             }

@@ -16,6 +16,7 @@ Item {
     children: [
         Item {
             id: screenLayer
+            objectName: "screens"
             anchors.fill: parent
         },
         Item {
@@ -27,7 +28,7 @@ Item {
 
             readonly property Scheme surface: Theme.dark
 
-            y: Theme.headerHeight + Theme.gap
+            y: Theme.gap
             width: parent.width
             spacing: Theme.gap
         }

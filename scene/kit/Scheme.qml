@@ -1,6 +1,6 @@
 import QtQuick
 
-/// The colours of one kind of surface, by role. Every colour meant for text reaches 4.5:1 on every ground here.
+/// The colours of one kind of surface, by role. Every colour meant for text reaches 4.5:1 on the grounds and the tints.
 QtObject {
     // Grounds
     property color background

@@ -1,6 +1,8 @@
 #include "tests/support/window/WindowDriver.h"
 
+#include "Scripts/LocaleManager.h"
 #include "engine/core/Error.h"
+#include "scene/AppScene.h"
 #include "tests/support/window/ItemTree.h"
 #include "tests/support/window/LayoutCheck.h"
 
@@ -57,9 +59,17 @@ void ScrollIntoView(const QQuickItem& item) {
     }
 }
 
+Quorvel::AppScene& Started(TestRuntime& runtime, Quorvel::AppScene& app) {
+    runtime.scene.Start();
+    return app;
+}
+
 } // namespace
 
-WindowDriver::WindowDriver(TestRuntime& runtime, Quorvel::AppScene& app) : _testRuntime(runtime), _window(app) {
+WindowDriver::WindowDriver(TestRuntime& runtime, Quorvel::AppScene& app)
+    : _testRuntime(runtime), _window(Started(runtime, app)) {
+    if (const QString language = qEnvironmentVariable("QUORVEL_LANGUAGE"); !language.isEmpty())
+        app.localeManager.SetNominalLocale(language);
     WaitFor([this] { return Window().isExposed(); }, [] { return "The window did not open"; });
     if (const QStringList size = qEnvironmentVariable("QUORVEL_WINDOW").split('x'); size.size() == 2)
         Resize({size[0].toInt(), size[1].toInt()});

@@ -10,10 +10,11 @@
 
 namespace Testing {
 
-/// Opens the real window on a started scene and works it as the operator would. Every action runs frames until its
-/// target is ready, and throws, which fails the test, when it never is.
+/// Starts the scene, opens the real window on it and works that as the operator would. Every action runs frames until
+/// its target is ready, and throws, which fails the test, when it never is.
 ///
-/// QUORVEL_WINDOW (such as 844x390) sets the window's size; QUORVEL_SCREENSHOTS names a folder for the screenshots.
+/// QUORVEL_WINDOW (such as 844x390) sets the window's size and QUORVEL_LANGUAGE (such as Russian) its language;
+/// QUORVEL_SCREENSHOTS names a folder for the screenshots.
 class WindowDriver {
 public:
     WindowDriver(TestRuntime& runtime, Quorvel::AppScene& app);
