@@ -2,9 +2,11 @@
 
 #include "Scripts/Common/Log.h"
 #include "Scripts/Common/Utils.h"
+#include "Scripts/Controller/GameEntry.h"
 #include "Scripts/DeviceProfile.h"
 #include "Scripts/LocaleManager.h"
 #include "engine/phone/Phone.h"
+#include "engine/scene/SceneObject.h"
 
 #include <QDir>
 
@@ -49,6 +51,9 @@ void PrepareFolders() {
 } // namespace
 
 void Settings::OnCreate() {
+    _entry = &Object().AddComponent<GameEntry>();
+    _entry->InitGameEntry();
+
     PrepareFolders();
     appConfig.emplace(appConfigPath);
     userConfig.emplace(userConfigPath);

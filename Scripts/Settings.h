@@ -8,6 +8,7 @@
 
 namespace Quorvel {
 
+class GameEntry;
 class LocaleManager;
 
 /// Starts the app, and is its configuration hub. The static members are filled in the creation step, so before any
@@ -99,6 +100,9 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+
+private:
+    GameEntry* _entry = nullptr;
 };
 
 } // namespace Quorvel

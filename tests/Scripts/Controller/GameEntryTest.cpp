@@ -1,11 +1,9 @@
 #include "Scripts/Controller/GameEntry.h"
 
 #include "Scripts/Events/OdomUpdateEventArgs.h"
-#include "framework/Base/Singleton/MonoSingleton.h"
 #include "framework/Base/Singleton/Singleton.h"
 #include "framework/ObjectPool/MonoObjectPoolComponent.h"
-#include "framework/ObjectPool/ObjectPoolComponent.h"
-#include "tests/support/TestRuntime.h"
+#include "tests/support/TestSettings.h"
 
 namespace {
 
@@ -14,22 +12,18 @@ using Quorvel::GameEntry;
 using Quorvel::Events::OdomUpdateEventArgs;
 
 struct GameEntryTest : testing::Test, Testing::TestRuntime {
-    GameEntryTest() {
-        scene.Start();
-        entry.InitGameEntry();
-    }
-
-    GameEntry& entry = scene.Create<GameEntry>("Holder");
+    GameEntry& entry = *Testing::StartSettings(*this).Object().GetComponent<GameEntry>();
 };
 
-TEST_F(GameEntryTest, AddsEachFrontOnce) {
+TEST_F(GameEntryTest, StartUpAddsEachFrontOnce) {
+    const auto components = entry.Object().Components().size();
     entry.InitGameEntry();
-    EXPECT_EQ(entry.Object().Components().size(), 3U);
+    EXPECT_EQ(entry.Object().Components().size(), components);
 
     GameEntry::Event->Destroy();
     entry.InitGameEntry();
     EXPECT_TRUE(GameEntry::Event);
-    EXPECT_EQ(entry.Object().Components().size(), 3U);
+    EXPECT_EQ(entry.Object().Components().size(), components);
 }
 
 TEST_F(GameEntryTest, CarriesAPoseAndTakesItsRecordBack) {
