@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <fcntl.h>
 #include <functional>
+#include <mutex>
 #include <netdb.h>
 #include <netinet/tcp.h>
 #include <poll.h>

@@ -7,6 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <span>
+
 namespace Quorvel::Common::DroxNtrip {
 namespace {
 
