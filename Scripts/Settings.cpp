@@ -64,6 +64,8 @@ void Settings::OnCreate() {
     const NominalLocaleType nominalLocaleType = LocaleManager::GetNominalLocale();
     localeManager.SetNominalLocale(nominalLocaleType);
     LOG_VARIABLE(nominalLocaleType);
+
+    StartTask(TimerDetectServerIp());
 }
 
 void Settings::OnDestroy() {

@@ -97,11 +97,30 @@ public:
     static bool CheckIsQ730(const QString& displayName);
     static bool CheckIsCustomizedApp(const QString& model, const QString& displayName);
 
+    /// Switches to "wifi" or "usb", and stores the choice.
+    static void DeviceConnectionMethodChange(const QString& method);
+
+    /// Starts USB discovery afresh after `delay` seconds.
+    static void ConnectDeviceByUsb(float delay);
+
+    /// Makes whatever address USB discovery finds the scanner's. Changes nothing while a discovery runs.
+    static void StartUsbDiscovery();
+
+    /// Adds a candidate address, and stores it.
+    static void SetServerIP(const QString& ip);
+
+    // Each stores a setting that the next profile build takes up.
+    static void SetCloudTopic(const QString& topic);
+    static void SetOdomTopic(const QString& topic);
+    static void TestSetConnectionMethodNone();
+
 protected:
     void OnCreate() override;
     void OnDestroy() override;
 
 private:
+    static Engine::Task<> TimerDetectServerIp();
+
     GameEntry* _entry = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
+#include "scene/DeviceLink.h"
 #include "scene/Windows.h"
 #include "scene/dialogs/SharedDialogs.h"
 
@@ -27,6 +28,7 @@ public:
 
     SCENE_VALUE(Quorvel::Screens::Windows, windows)
     SCENE_VALUE(Quorvel::Screens::SharedDialogs, dialogs, _scene)
+    SCENE_VALUE(Quorvel::Screens::DeviceLink, link, _scene, settings, *dialogs.toast)
 };
 
 } // namespace Quorvel

@@ -32,7 +32,10 @@ public:
         _socket->open(url);
     }
 
-    void Send(const QString& text) { _socket->sendTextMessage(text); }
+    void Send(const QString& text) {
+        if (_socket->isValid())
+            _socket->sendTextMessage(text);
+    }
 
     void Ping() {
         if (_socket->isValid())

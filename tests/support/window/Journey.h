@@ -1,21 +1,16 @@
 #pragma once
 
 #include "Scripts/LocaleManager.h"
-#include "scene/AppScene.h"
+#include "tests/support/ScriptedApp.h"
 #include "tests/support/window/WindowDriver.h"
 
 #include <gtest/gtest.h>
 
 namespace Testing {
 
-/// The whole app, with no scanner to talk to.
-struct AppAlone : TestRuntime {
-    Quorvel::AppScene app{scene};
-};
-
-/// The fixture of a test in the real window. `App` is a TestRuntime with an AppScene named `app`; it is
+/// The fixture of a test in the real window. `App` is ScriptedApp, LiveApp or derived from one; it is
 /// started here, so its own constructor is the place for what must come before that.
-template <typename App = AppAlone>
+template <typename App = ScriptedApp>
 struct Journey : testing::Test, App, WindowDriver {
     template <typename... Args>
     explicit Journey(Args&&... arguments) : App(std::forward<Args>(arguments)...), WindowDriver(*this, this->app) {}

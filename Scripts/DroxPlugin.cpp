@@ -1,0 +1,86 @@
+#include "Scripts/DroxPlugin.h"
+
+#include "Scripts/Common/DeEn.h"
+#include "Scripts/Common/Deployment.h"
+#include "Scripts/Common/JsonToken.h"
+#include "Scripts/Common/Log.h"
+#include "Scripts/Common/Types.h"
+#include "Scripts/Common/UserData.h"
+#include "Scripts/SystemMonitor.h"
+#include "Scripts/UI/Dialog/Toast.h"
+#include "engine/phone/Phone.h"
+
+#include <QCoreApplication>
+
+namespace Quorvel {
+namespace {
+
+/// A modem reports 0 for no signal, and 99 when it cannot tell.
+constexpr bool HasSignal(int signalStrength) {
+    return signalStrength >= 1 && signalStrength <= 31;
+}
+
+Common::UserData DescribeProject(Common::JsonToken systemInfo, const Engine::Json& projectInfo) {
+    Common::UserData record;
+    record.version.app = QCoreApplication::applicationVersion();
+    record.version.firmware = systemInfo["version"]["firmware"].As<QString>().value_or(QString());
+    record.data_type = Common::UserDataType::ProjectInfo;
+    record.device_sn = systemInfo["info"]["SN"].As<QString>().value_or(QString());
+    record.identifier = Engine::Phone::Current().DeviceIdentifier();
+    record.data = Engine::ToCompactText(projectInfo);
+    return record;
+}
+
+} // namespace
+
+void DroxPlugin::OnStart() {
+    _internet.Answered.AddListener([this](bool succeeded) { ShowOutcome(succeeded); });
+    if (Engine::AndroidBridge* android = Engine::Phone::Current().Android()) {
+        _host.SetUp(*android, EnablePictureInPicture);
+        _internet.SetUp(*android);
+    }
+}
+
+void DroxPlugin::OnMessage(const QString& method, const QString& payload) {
+    if (method == "Process4G")
+        Process4G(payload);
+    else if (method == "Log")
+        Log(payload);
+}
+
+std::optional<QString> DroxPlugin::GetUsbNetGateway_Directly() const {
+    return _host.QueryUsbAddress("getUsbNetworkIPFromInterfaces");
+}
+
+std::optional<QString> DroxPlugin::GetUsbDeviceStartIP() const {
+    return _host.QueryUsbAddress("getUsbTetheringIP");
+}
+
+void DroxPlugin::TestNetwork() const {
+    if (!SystemMonitor::systemInfo)
+        return;
+    const auto& rtk = SystemMonitor::systemInfo->rtk.rtkData;
+    const auto source = static_cast<Types::RtkRtcmSourceType>(rtk.rtcmSource);
+    if (source == Types::RtkRtcmSourceType::External)
+        _internet.Test();
+    else if (source == Types::RtkRtcmSourceType::Internal)
+        ShowOutcome(HasSignal(rtk.signalStrength));
+}
+
+void DroxPlugin::SendUserData(const Engine::Json& systemInfo, const Engine::Json& projectInfo) const {
+    const QString record = Engine::ToCompactText(DescribeProject(systemInfo, projectInfo).ToJson());
+    const QString body = Common::DeEn::EncryptByReverseBits(record);
+    LOG::PrintVariable("bodyCipherText", body);
+    LOG::PrintVariable("bodyPlainText", Common::DeEn::DecryptByReverseBits(body));
+    FastPostVia4G(Common::Deployment::Current().cloudServiceUrl + "/admin-api/oa/dc/create", body);
+}
+
+void DroxPlugin::Log(const QString& msg) {
+    LOG::Log("[DroxPlugin] " + msg);
+}
+
+void DroxPlugin::ShowOutcome(bool succeeded) const {
+    toast->ShowMessage(succeeded ? "OK" : "Error", 2);
+}
+
+} // namespace Quorvel

@@ -1,0 +1,113 @@
+// The part of Settings that keeps the device's address and the connection method.
+#include "Scripts/Common/Log.h"
+#include "Scripts/Settings.h"
+#include "engine/network/LinkTransport.h"
+#include "engine/phone/Phone.h"
+#include "engine/scene/Scene.h"
+#include "engine/tasks/Waits.h"
+
+namespace Quorvel {
+namespace {
+
+using Types::ConnectionMethodType;
+
+constexpr double PingSeconds = 0.5;
+
+bool PlatformHasUsb() {
+    const Engine::PlatformKind platform = Engine::Phone::Current().Platform();
+    return platform != Engine::PlatformKind::IPhone && platform != Engine::PlatformKind::MacOS;
+}
+
+/// The first candidate that answers; a lone one is taken on trust. By value, as a new profile replaces the list.
+Engine::Task<std::optional<QString>> FindDevice(QStringList candidates) {
+    if (candidates.size() == 1)
+        co_return candidates.first();
+    for (const QString& address : candidates) {
+        const auto ping = Engine::LinkTransport::Current().Ping(address, Settings::apiServerPort);
+        co_await Engine::Seconds(PingSeconds);
+        if (ping->HasAnswered())
+            co_return address;
+    }
+    co_return std::nullopt;
+}
+
+/// False when none was running.
+bool StopUsbDiscovery() {
+    return false;
+}
+
+Engine::Task<> DelayConnectByUsb(float delay) {
+    if (delay > 0)
+        co_await Engine::Seconds(delay);
+    if (StopUsbDiscovery())
+        co_await Engine::Seconds(0.2);
+    Settings::StartUsbDiscovery();
+}
+
+} // namespace
+
+Engine::Task<> Settings::TimerDetectServerIp() {
+    for (;;) {
+        const std::optional<QString> address = co_await FindDevice(serverIpList);
+        WifiNet_IP = address.value_or(QString());
+        if (address && CurConnectionMethodType == ConnectionMethodType::wifi)
+            serverIP = *address;
+        // One listener's failure must not end the search for good.
+        Engine::RunLogged([&address] { ServerConnectAction.Invoke(address.has_value()); });
+        if (!address)
+            LOG::LogErr("No server IP is available! IPs: [" + serverIpList.join(", ") + "]");
+        co_await Engine::Seconds(1);
+    }
+}
+
+void Settings::DeviceConnectionMethodChange(const QString& method) {
+    if (method == connectionMethod)
+        return;
+    if (method == "usb" && PlatformHasUsb())
+        StopUsbDiscovery();
+
+    connectionMethod = method;
+    CurConnectionMethodType = Common::ParseEnum<ConnectionMethodType>(method).value_or(ConnectionMethodType::none);
+    Store("current-connection-method", method);
+
+    if (CurConnectionMethodType == ConnectionMethodType::usb) {
+        ConnectDeviceByUsb(0);
+    } else if (CurConnectionMethodType == ConnectionMethodType::wifi) {
+        serverIP = WifiNet_IP;
+        LOG::LogWarn("service IP : " + serverIP);
+    }
+    ConnectionMethodChangeAction.Invoke(method);
+    LOG::Log("Current connection method is : " + connectionMethod);
+}
+
+void Settings::ConnectDeviceByUsb(float delay) {
+    if (!PlatformHasUsb())
+        LOG::LogErr("IOS platform is not support USB connection! Setting invalid!");
+    else if (auto* settings = Engine::Scene::Current().FindComponent<Settings>())
+        settings->StartTask(DelayConnectByUsb(delay));
+}
+
+void Settings::StartUsbDiscovery() {}
+
+void Settings::SetServerIP(const QString& ip) {
+    if (ip.isEmpty())
+        return;
+    serverIpList.append(ip);
+    Store("server-ip-manual", ip);
+}
+
+void Settings::SetCloudTopic(const QString& topic) {
+    if (!topic.isEmpty())
+        Store("cloud-topic", topic);
+}
+
+void Settings::SetOdomTopic(const QString& topic) {
+    if (!topic.isEmpty())
+        Store("odom-topic", topic);
+}
+
+void Settings::TestSetConnectionMethodNone() {
+    Store("current-connection-method", QString());
+}
+
+} // namespace Quorvel

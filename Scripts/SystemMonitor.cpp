@@ -1,0 +1,142 @@
+#include "Scripts/SystemMonitor.h"
+
+#include "Scripts/Common/Log.h"
+#include "Scripts/Common/Utils.h"
+#include "Scripts/DeviceApi.h"
+#include "Scripts/ROS/LatencyInfo.h"
+#include "Scripts/ROS/RosManager.h"
+#include "Scripts/Settings.h"
+#include "engine/phone/Phone.h"
+#include "engine/tasks/Waits.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace Quorvel {
+namespace {
+
+using Common::Version;
+
+std::optional<Version> WebApiVersion() {
+    return SystemMonitor::systemInfo ? SystemMonitor::systemInfo->webApiVersion : std::nullopt;
+}
+
+void LogApiVersion() {
+    LOG::LogWarn(Engine::Format("Api Version : {0}, WebApiVersion:{1}", Common::ToText(Settings::apiVersion),
+                                Common::ToText(WebApiVersion())));
+}
+
+void TakeVersionReply(const Engine::Json& reply) {
+    const auto envelope = Common::Envelope::From(reply);
+    if (!envelope || !envelope->Succeeded())
+        return;
+    if (const auto version = Version::TryParse(Common::JsonToken(envelope->data).As<QString>().value_or("")))
+        Settings::apiVersion = version;
+    LogApiVersion();
+}
+
+QString DebugLine(const Common::Debug::TimeCost& cost) {
+    return Engine::Format("{0}: cur={1}, aver={2}, max={3}, min={4}\n", cost.name(), cost.timeCostCur(),
+                          cost.timeCostAver(), cost.timeCostMax(), cost.timeCostMin());
+}
+
+} // namespace
+
+void SystemMonitor::BtnGotoSystemInfo() {
+    Engine::Phone::Current().OpenUrl(DeviceApi::Url(DeviceApi::SystemInfoPage));
+}
+
+void SystemMonitor::OnStart() {
+    if (saveLog)
+        Engine::LogStream::Written().AddListener(this, SaveLog);
+    Engine::Phone::Current().SetDisplayPolicy(
+        {.targetFrameRate = 60, .landscapeOnly = true, .neverSleep = true, .runInBackground = true});
+    StartTask(TimerUpdateFPS());
+}
+
+void SystemMonitor::OnFrame() {
+    RosSystemInfoCallback();
+    ++fps["systemFPS"].count;
+    TextDebugInfo.SetText(DebugText());
+}
+
+void SystemMonitor::OnQuit() {
+    Engine::LogStream::Written().RemoveListeners(this);
+}
+
+void SystemMonitor::OnDestroy() {
+    systemInfo.reset();
+    SystemInfoUpdateAction.RemoveAllListeners();
+    fps = {};
+}
+
+Engine::Task<> SystemMonitor::TimerUpdateFPS() {
+    fps = {};
+    for (const char* name :
+         {"systemFPS", "rosSystemInfoFPS", "rosRtkNmeaFPS", "rosCloudFPS", "rosOdomFPS", "rosImageFPS"})
+        fps[name].Reset();
+
+    for (;;) {
+        for (auto& [name, counter] : fps)
+            counter.Capture();
+        if (!rosManager->isConnected())
+            systemInfo.reset();
+        co_await Engine::Seconds(1);
+    }
+}
+
+void SystemMonitor::RosSystemInfoCallback() {
+    const auto message = rosManager->systemInfo.TakeNewest();
+    if (!message)
+        return;
+
+    timeCost.tic();
+    systemInfo = Common::SystemInfo::Parse(message->data);
+    if (systemInfo)
+        Settings::deviceModel = systemInfo->deviceModel;
+    if (const QString model = Settings::deviceModel; model != "default" && model != deviceModelPre)
+        FollowModel(model);
+    SystemInfoUpdateAction.Invoke(systemInfo);
+    ++fps["rosSystemInfoFPS"].count;
+    timeCost.toc();
+}
+
+void SystemMonitor::FollowModel(const QString& model) {
+    LOG::Log("-------------Model Update !!!, " + model);
+    settings->UpdateDeviceConfig(model);
+    Settings::Store("device-model", model);
+    SettleApiVersion(model);
+    deviceModelPre = model;
+}
+
+void SystemMonitor::SettleApiVersion(const QString& model) {
+    if (Settings::apiVersion.value_or(Version{}).major < 2) {
+        if (WebApiVersion().value_or(Version{}).major > 1)
+            Settings::apiVersion = Version{.major = 2};
+        LogApiVersion();
+        return;
+    }
+    Utils::FastGet(DeviceApi::VersionUrl(), {}, Guard([this, model](bool success, const Engine::Json& reply) {
+                       // A late reply may be that of a device which has been left since.
+                       if (success && model == deviceModelPre)
+                           TakeVersionReply(reply);
+                   }));
+}
+
+QString SystemMonitor::DebugText() const {
+    QString text = Engine::Format("fps: {0}\nserverId : {1}, appVersion: {2}\n", fps, Settings::serverIP,
+                                  QCoreApplication::applicationVersion());
+    text += DebugLine(latencyInfo->timeCost) + DebugLine(timeCost);
+    for (const auto* cost : cloudRenderCosts)
+        text += DebugLine(*cost);
+    return text;
+}
+
+void SystemMonitor::SaveLog(const Engine::LogEntry& entry) {
+    // A failure goes unreported, as its line would come straight back here.
+    if (QFile file(Settings::logPath); file.open(QIODevice::Append))
+        file.write(
+            Engine::Format("{0}\n{1}\n{2}\n------\n", entry.message, entry.origin, ToString(entry.type)).toUtf8());
+}
+
+} // namespace Quorvel

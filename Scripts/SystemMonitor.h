@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Scripts/Common/FPS.h"
+#include "Scripts/Common/SystemInfo.h"
+#include "Scripts/Common/TimeCost.h"
+#include "engine/core/LogStream.h"
+#include "engine/scene/Component.h"
+#include "engine/widgets/TextWidget.h"
+
+namespace Quorvel {
+
+class LatencyInfo;
+class Settings;
+
+namespace ROS {
+class RosManager;
+}
+
+/// Turns the device's status messages into the app's one current status, and follows the device's model and API
+/// version. It also keeps the rate counters and the debug text.
+class SystemMonitor : public Engine::Component {
+    Q_OBJECT
+    SCENE_TYPE
+
+public:
+    /// None before the first status, after one that does not parse, and from a second after the link is lost.
+    static inline std::optional<Common::SystemInfo> systemInfo;
+
+    /// Raised with `systemInfo` after every status message that is handled.
+    static inline Engine::Event<const std::optional<Common::SystemInfo>&> SystemInfoUpdateAction;
+
+    /// Latched once a second. Whoever handles a topic counts it, as in `++fps["rosCloudFPS"].count`.
+    static inline Common::FPS fps;
+
+    ROS::RosManager* rosManager = nullptr;
+    Settings* settings = nullptr;
+    LatencyInfo* latencyInfo = nullptr;
+
+    /// Shown in the debug text after the latency's and this monitor's own.
+    std::vector<const Common::Debug::TimeCost*> cloudRenderCosts;
+
+    /// Whether every log line is copied to Settings::logPath.
+    bool saveLog = false;
+
+    SCENE_VALUE(Engine::TextWidget, TextDebugInfo)
+
+    /// Opens the device's own status page in the browser.
+    static void BtnGotoSystemInfo();
+
+protected:
+    void OnStart() override;
+    void OnFrame() override;
+    void OnQuit() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Task<> TimerUpdateFPS();
+    void RosSystemInfoCallback();
+    void FollowModel(const QString& model);
+    void SettleApiVersion(const QString& model);
+    QString DebugText() const;
+    static void SaveLog(const Engine::LogEntry& entry);
+
+    Common::Debug::TimeCost timeCost{"RosSystemInfoCallback"};
+    QString deviceModelPre;
+};
+
+} // namespace Quorvel

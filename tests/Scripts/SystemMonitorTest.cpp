@@ -1,0 +1,108 @@
+#include "Scripts/SystemMonitor.h"
+
+#include "Scripts/Settings.h"
+#include "engine/core/Files.h"
+#include "tests/support/ScriptedApp.h"
+#include "tests/support/StatusBuilder.h"
+#include "tests/support/TestSettings.h"
+
+#include <gmock/gmock.h>
+
+namespace Quorvel {
+namespace {
+
+using Common::Version;
+using testing::ElementsAre;
+
+constexpr auto VersionPath = "/api/get_version";
+
+QString Status(const QString& model, const QString& webApi = "v2.3") {
+    return Testing::StatusBuilder().Model(model).Set("/version/web_api", webApi).Text();
+}
+
+class SystemMonitorTest : public testing::Test, public Testing::ScriptedApp, public Engine::Lifetime {
+protected:
+    SystemMonitorTest() {
+        SystemMonitor::SystemInfoUpdateAction.AddListener(
+            this, [this](const auto& status) { announced.append(status ? status->deviceModel : "none"); });
+    }
+
+    QStringList announced;
+};
+
+TEST_F(SystemMonitorTest, HoldsTheNewestStatusUntilOneIsBadOrTheLinkDrops) {
+    Start();
+    SetLinked(true);
+    Ros().systemInfo.ReceiveMessage({Status("Pelkane")});
+    ReportStatus(Status("default"));
+    Frames();
+    ReportStatus("{");
+    EXPECT_FALSE(SystemMonitor::systemInfo);
+    ReportStatus(Status("default"));
+    EXPECT_THAT(announced, ElementsAre("default", "none", "default"));
+    EXPECT_FALSE(log.Has("Model Update"));
+
+    Advance(3);
+    EXPECT_TRUE(SystemMonitor::systemInfo);
+    SetLinked(false);
+    Advance(1);
+    EXPECT_FALSE(SystemMonitor::systemInfo);
+}
+
+TEST_F(SystemMonitorTest, RebuildsTheProfileForTheFirstStatusAndForEachNewModel) {
+    StoreUserConfig({{"device-model", "Pelkane"}});
+    Start();
+    for (const char* model : {"Pelkane", "Pelkane", "Quorvel-Yarl", "Quorvel-Yarl"})
+        ReportStatus(Status(model));
+    EXPECT_EQ(log.Count("Model Update"), 2);
+    EXPECT_EQ(Settings::deviceName, "Quorvel Yarl");
+    EXPECT_EQ(Testing::StoredUserConfig(*this).at("device-model"), "Quorvel-Yarl");
+
+    Http().Reply(VersionPath, R"({"code":0,"data":"v7.0"})");
+    EXPECT_NE(Settings::apiVersion, Version{7}) << "the late answer of the device that was left";
+    Http().Reply(VersionPath, R"({"code":0,"data":"v3.1"})");
+    EXPECT_EQ(Settings::apiVersion, (Version{3, 1}));
+}
+
+TEST_F(SystemMonitorTest, KeepsTheProfilesApiVersionUnlessTheReplyHoldsOne) {
+    Start();
+    const auto ofProfile = Settings::apiVersion;
+    int models = 0;
+    for (const char* reply : {R"({"code":0,"data":"unknown"})", R"({"code":0,"data":null})", R"({"code":0})",
+                              R"({"code":1,"data":"v9.0"})", R"({"data":"v9.0"})", "v9.0"}) {
+        ReportStatus(Status(QString::number(++models)));
+        Http().Reply(VersionPath, reply);
+        EXPECT_EQ(Settings::apiVersion, ofProfile) << reply;
+    }
+}
+
+TEST_F(SystemMonitorTest, AnOldProfileTakesItsApiVersionFromTheStatus) {
+    Start();
+    Settings::DeviceModelChangedEvent.AddListener(this, [](const QString&) { Settings::apiVersion = Version{1}; });
+    ReportStatus(Status("Pelkane", "v1.4"));
+    EXPECT_EQ(Settings::apiVersion, Version{1});
+    ReportStatus(Status("Quorvel-Yarl", "v3.3"));
+    EXPECT_EQ(Settings::apiVersion, Version{2});
+    EXPECT_FALSE(Http().IsPending(VersionPath));
+}
+
+TEST_F(SystemMonitorTest, ShowsItsFiguresAndCopiesTheLogOnRequest) {
+    SystemMonitor& monitor = *app.link.systemMonitor;
+    monitor.saveLog = true;
+    Start();
+    ReportStatus(Status("default"));
+    Advance(1);
+    EXPECT_THAT(monitor.TextDebugInfo.Text().toStdString(),
+                testing::ContainsRegex("^fps: \\{systemFPS=60; rosSystemInfoFPS=1; rosRtkNmeaFPS=0; rosCloudFPS=0; "
+                                       "rosOdomFPS=0; rosImageFPS=0; \\}\nserverId : 127.0.0.1, appVersion: [0-9.]+\n"
+                                       "LatencyInfo: cur=0.000ms, aver=0.000ms, max=0.000ms, min=10000.000ms\n"
+                                       "RosSystemInfoCallback: cur="));
+    EXPECT_EQ(phone.displayPolicy, (Engine::DisplayPolicy{60, true, true, true}));
+
+    Engine::LogStream::Warning("Low battery");
+    EXPECT_THAT(Engine::ReadFile(Settings::logPath).value().toStdString(),
+                testing::ContainsRegex("\nLow battery\n[^\n]+\nWarning\n------\n$"));
+}
+
+} // namespace
+} // namespace Quorvel
