@@ -16,7 +16,7 @@ public:
     explicit SharedDialogs(Engine::Scene& scene);
 
     SCENE_REFERENCE(Quorvel::UI::Toast, toast)
-    /// Shown under the first, so that two messages can be read at once.
+    /// A second one, so that two messages can be read at once.
     SCENE_REFERENCE(Quorvel::UI::Toast, toast2)
     SCENE_REFERENCE(Quorvel::UI::ConfirmationDialog, confirmation)
     SCENE_REFERENCE(Quorvel::UI::ConfirmationDialog, yesOnlyConfirmation)

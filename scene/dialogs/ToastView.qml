@@ -1,7 +1,7 @@
 import QtQuick
 import Quorvel
 
-/// Lies above everything else, under any other toast that is showing, and lets touches through.
+/// Lies above everything else and lets touches through. Toasts that show at once line up in a column.
 WindowView {
     id: root
 

@@ -45,7 +45,7 @@ WindowView {
                 id: sheet
 
                 readonly property real padding: Theme.padding + 6
-                readonly property real bodyTop: header.visible ? header.y + header.height : padding
+                readonly property real bodyTop: header.visible ? header.y + header.height + (Theme.compact ? 0 : Theme.smallGap) : padding
                 readonly property real footerHeight: root.showsButtons ? footer.height + 2 * padding - 6 : padding
 
                 anchors.centerIn: parent

@@ -11,7 +11,7 @@ Text {
     /// The colour until the widget sets one.
     property color tint: colors.text
 
-    /// Rather than outgrow its width or its maximumLineCount, the text gets smaller.
+    /// The text gets smaller, down to minimumPixelSize, before it wraps or is cut off.
     property bool shrinks: false
 
     /// One line, cut off with an ellipsis: for names that come from outside.
@@ -23,7 +23,7 @@ Text {
     textFormat: widget ? Text.StyledText : Text.PlainText
     color: widget?.hasColor ? widget.color : tint
     font: Theme.bodyFont
-    wrapMode: elides || (shrinks && maximumLineCount > 9) ? Text.NoWrap : (shrinks ? Text.WordWrap : Text.Wrap)
+    wrapMode: elides ? Text.NoWrap : Text.Wrap
     elide: elides ? Text.ElideRight : Text.ElideNone
     fontSizeMode: shrinks ? Text.HorizontalFit : Text.FixedSize
     minimumPixelSize: Theme.smallestText

@@ -12,7 +12,7 @@ Checkable {
 
     Layout.fillWidth: true
     Layout.fillHeight: true
-    Layout.minimumWidth: Theme.touch
+    Layout.minimumWidth: Math.max(Theme.touch, 2 * horizontalPadding + iconRoom + (showsText ? Math.ceil(longestWord.advanceWidth) : 0))
     horizontalPadding: Theme.gap + 4
     verticalPadding: Theme.smallGap
     spacing: Theme.gap - 2
@@ -37,6 +37,11 @@ Checkable {
             text: root.text
             font: Theme.strongFont
         }
+        TextMetrics {
+            id: longestWord
+            text: root.text.split(" ").sort((one, other) => other.length - one.length)[0]
+            font: Theme.strongCaptionFont
+        }
         Row {
             anchors.centerIn: parent
             spacing: root.spacing
@@ -57,7 +62,7 @@ Checkable {
                 font: root.checked ? Theme.strongFont : Theme.bodyFont
                 tint: root.tint
                 shrinks: true
-                maximumLineCount: 2
+                minimumPixelSize: Theme.captionFont.pixelSize
                 horizontalAlignment: Text.AlignHCenter
             }
         }

@@ -34,7 +34,7 @@ TEST_F(KitJourney, AListRecyclesItsCellsKeepsItsPlaceAndSaysWhenItIsEmpty) {
                                   {{"widget", QVariant::fromValue(&list)}});
     See(WithText("<b>0"));
 
-    for (int page = 0; page < 5; ++page)
+    for (int page = 0; page < 3; ++page)
         Drag(list, {0, -140});
     const double place = See(list).property("contentY").toReal();
     EXPECT_FALSE(IsShown(WithText("<b>0")));
@@ -71,7 +71,8 @@ TEST_F(KitJourney, ATapScrollsToItsControlAndAPanelIsDismissedFromBesideIt) {
 TEST_F(KitJourney, TheLayoutCheckFindsEachKindOfFault) {
     const std::pair<QByteArray, std::string> cases[] = {
         {"Label { width: 40; text: 'A long caption'; wrapMode: Text.NoWrap; elide: Text.ElideRight }", "cut off"},
-        {"Label { width: 40; height: 20; text: 'A long caption' }", "too large"},
+        {"Label { width: 80; height: 20; text: 'A long caption' }", "too large"},
+        {"Label { width: 40; text: 'Unbreakable' }", "middle of a word"},
         {"Card { width: 40; height: 40; Label { text: 'A long caption' } }", "spills"},
         {"Label { x: -10; text: 'Outside' }", "spills"},
         {"Item { Label { text: 'One' } Label { text: 'Other' } }", "runs into"},

@@ -1,5 +1,7 @@
 #include "tests/support/window/ItemTree.h"
 
+#include "engine/widgets/TextWidget.h"
+
 namespace Testing {
 namespace {
 
@@ -27,6 +29,15 @@ std::vector<QQuickItem*> Ancestors(const QQuickItem& item) {
     for (QQuickItem* ancestor = item.parentItem(); ancestor; ancestor = ancestor->parentItem())
         ancestors.push_back(ancestor);
     return ancestors;
+}
+
+QObject* WidgetOf(const QQuickItem& item) {
+    return item.property("widget").value<QObject*>();
+}
+
+QString PlainText(const QQuickItem& item) {
+    const auto* widget = qobject_cast<Engine::TextWidget*>(WidgetOf(item));
+    return widget ? widget->Text() : item.property("text").toString();
 }
 
 QRectF SceneRect(const QQuickItem& item) {

@@ -12,6 +12,11 @@ std::vector<QQuickItem*> ShownItems(QQuickItem& root);
 /// The item's parent, its parent's parent and so on.
 std::vector<QQuickItem*> Ancestors(const QQuickItem& item);
 
+QObject* WidgetOf(const QQuickItem& item);
+
+/// What a label or a control reads, without markup.
+QString PlainText(const QQuickItem& item);
+
 QRectF SceneRect(const QQuickItem& item);
 
 /// What the window and the clipping ancestors of `item` leave of `sceneRect`.

@@ -3,6 +3,10 @@
 #include "engine/core/Format.h"
 #include "tests/support/window/ItemTree.h"
 
+#include <QFontMetricsF>
+#include <QJSValue>
+#include <QRegularExpression>
+
 namespace Testing {
 namespace {
 
@@ -14,7 +18,7 @@ constexpr double LineSlack = 6;
 QString Describe(const QQuickItem& item) {
     const QRect rect = SceneRect(item).toRect();
     return Engine::Format("{0} \"{1}\" at {2},{3} {4}x{5}", QString(item.metaObject()->className()).section('_', 0, 0),
-                          item.property("text").toString().left(60), rect.x(), rect.y(), rect.width(), rect.height());
+                          PlainText(item).left(60), rect.x(), rect.y(), rect.width(), rect.height());
 }
 
 /// Where the letters are, which may be less or more than the item.
@@ -63,11 +67,27 @@ bool Collide(const QQuickItem& one, const QQuickItem& other) {
     return common.width() > Rounding && common.height() > LineSlack && WindowOf(one) == WindowOf(other);
 }
 
+/// Whether a word is wider than the label, which then wraps in the middle of it.
+bool BreaksAWord(const QQuickItem& text) {
+    static const QRegularExpression word(R"((?<!\S)[\p{Latin}\p{Cyrillic}]{2,24}(?![^\s.,:!?]))");
+    if (text.property("lineCount").toInt() < 2)
+        return false;
+    QFont font = text.property("font").value<QFont>();
+    font.setPixelSize(text.property("fontInfo").value<QJSValue>().property("pixelSize").toInt());
+    for (const QRegularExpressionMatch& match : word.globalMatch(PlainText(text))) {
+        if (QFontMetricsF(font).horizontalAdvance(match.captured()) > text.width() + Rounding)
+            return true;
+    }
+    return false;
+}
+
 QString TextFault(const QQuickItem& text) {
     if (text.property("truncated").toBool() && !text.property("elides").toBool())
         return "is cut off";
     if (!Fits(WrittenRect(text), SceneRect(text)))
         return "is too large for its label";
+    if (BreaksAWord(text))
+        return "wraps in the middle of a word";
     return Spills(text, WrittenRect(text)) ? "spills out of its place" : "";
 }
 

@@ -1,17 +1,8 @@
 #include "tests/support/window/Target.h"
 
-#include "engine/widgets/TextWidget.h"
-
-#include <QQuickItem>
+#include "tests/support/window/ItemTree.h"
 
 namespace Testing {
-namespace {
-
-QObject* WidgetOf(const QQuickItem& item) {
-    return item.property("widget").value<QObject*>();
-}
-
-} // namespace
 
 Target::Target(const QObject& widget)
     : Target(QString("the item of a ") + widget.metaObject()->className(),
@@ -38,10 +29,7 @@ Target Named(const QString& objectName) {
 }
 
 Target WithText(const QString& text) {
-    return {"the text \"" + text + '"', [text](const QQuickItem& item) {
-                const auto* widget = qobject_cast<Engine::TextWidget*>(WidgetOf(item));
-                return (widget ? widget->Text() : item.property("text").toString()) == text;
-            }};
+    return {"the text \"" + text + '"', [text](const QQuickItem& item) { return PlainText(item) == text; }};
 }
 
 } // namespace Testing
