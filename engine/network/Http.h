@@ -25,6 +25,9 @@ struct HttpRequest {
     /// For the whole exchange. Without one (0) it may take any time, but fails after a minute without progress.
     double timeoutSeconds = 0;
 
+    /// For a command that must not run twice: it fails, and is not repeated, when the peer closes without a reply.
+    bool sendOnce = false;
+
     /// Where the reply's body goes instead of into memory. The file is replaced only by a whole, successful reply.
     QString filePath;
 

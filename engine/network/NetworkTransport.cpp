@@ -3,7 +3,9 @@
 #include "engine/core/Error.h"
 #include "engine/network/PartialFile.h"
 
+#include <QHostAddress>
 #include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QTimer>
 
@@ -14,6 +16,42 @@ namespace Engine {
 namespace {
 
 constexpr int FirstErrorStatus = 400;
+
+class DirectToLocalHosts final : public QNetworkProxyFactory {
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
+        if (NetworkTransport::BypassesProxy(query.peerHostName()))
+            return {QNetworkProxy::NoProxy};
+        return systemProxyForQuery(query);
+    }
+};
+
+std::unique_ptr<QNetworkAccessManager> MakeManager() {
+    auto manager = std::make_unique<QNetworkAccessManager>();
+    manager->setProxyFactory(new DirectToLocalHosts);
+    return manager;
+}
+
+/// Qt sends a request again when the peer closes without a reply, unless it cannot rewind the body.
+class OneShotBody final : public QIODevice {
+public:
+    explicit OneShotBody(QByteArray bytes) : _bytes(std::move(bytes)) { open(ReadOnly | Unbuffered); }
+
+    qint64 size() const override { return _bytes.size(); }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 count = std::min(maxSize, size() - pos());
+        std::copy_n(_bytes.constData() + pos(), count, data);
+        return count;
+    }
+
+    qint64 writeData(const char* /*data*/, qint64 /*maxSize*/) override { return -1; }
+
+private:
+    QByteArray _bytes;
+};
 
 class NetworkExchange final : public HttpTransport::Exchange {
 public:
@@ -46,14 +84,28 @@ private:
             request.setRawHeader(name.toUtf8(), value.toUtf8());
         if (_request.body.isEmpty() && _request.method == "POST")
             request.setHeader(QNetworkRequest::ContentLengthHeader, 0);
-        _reply = _request.body.isEmpty() ? manager.sendCustomRequest(request, _request.method.toUtf8())
-                                         : manager.sendCustomRequest(request, _request.method.toUtf8(), _request.body);
+        if (_request.sendOnce)
+            SendOnce(manager, request);
+        else if (_request.body.isEmpty())
+            _reply = manager.sendCustomRequest(request, _request.method.toUtf8());
+        else
+            _reply = manager.sendCustomRequest(request, _request.method.toUtf8(), _request.body);
 
         const auto progress =
             _request.body.isEmpty() ? &QNetworkReply::downloadProgress : &QNetworkReply::uploadProgress;
         QObject::connect(_reply, progress, &_context, [this](qint64 done, qint64 total) { OnProgress(done, total); });
         QObject::connect(_reply, &QNetworkReply::readyRead, &_context, [this] { OnData(); });
         QObject::connect(_reply, &QNetworkReply::finished, &_context, [this] { OnFinished(); });
+    }
+
+    /// On a connection of its own: a kept one may have gone stale, or be busy with downloads.
+    void SendOnce(QObject& parent, const QNetworkRequest& request) {
+        QNetworkAccessManager* manager = MakeManager().release();
+        manager->setParent(&parent);
+        auto* body = new OneShotBody(_request.body);
+        _reply = manager->sendCustomRequest(request, _request.method.toUtf8(), body);
+        body->setParent(_reply);
+        QObject::connect(_reply, &QObject::destroyed, manager, &QObject::deleteLater);
     }
 
     void OnProgress(qint64 done, qint64 total) {
@@ -122,9 +174,13 @@ private:
 
 } // namespace
 
-NetworkTransport::NetworkTransport() : _manager(std::make_unique<QNetworkAccessManager>()) {}
+NetworkTransport::NetworkTransport() : _manager(MakeManager()) {}
 
 NetworkTransport::~NetworkTransport() = default;
+
+bool NetworkTransport::BypassesProxy(const QString& host) {
+    return !QHostAddress(host).isNull() || !host.contains('.') || host.endsWith(".local");
+}
 
 std::unique_ptr<HttpTransport::Exchange> NetworkTransport::Start(const HttpRequest& request, Observer observer) {
     return std::make_unique<NetworkExchange>(*_manager, request, std::move(observer));

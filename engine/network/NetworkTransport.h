@@ -16,6 +16,9 @@ public:
     NetworkTransport();
     ~NetworkTransport() override;
 
+    /// A bare address or a local name is a neighbour, such as a scanner, which no proxy of the system could reach.
+    static bool BypassesProxy(const QString& host);
+
     std::unique_ptr<Exchange> Start(const HttpRequest& request, Observer observer) override;
 
 private:

@@ -44,7 +44,8 @@ void LogSuccess(const QString& url) {
     LOG::Log("success, url=" + url + '\n');
 }
 
-void SendJsonCall(HttpRequest request, Logging logging, const JsonCallback& callback) {
+void SendJsonCall(HttpRequest request, int timeout, Logging logging, const JsonCallback& callback) {
+    request.timeoutSeconds = timeout;
     if (!request.body.isEmpty())
         request.headers["Content-Type"] = "application/json";
     const auto succeed = [callback](const HttpResponse& response) {
@@ -93,12 +94,12 @@ bool IsWebUrl(const QString& url) {
 }
 
 void FastGet(const QString& url, const QString& body, JsonCallback completeCallback, int timeout) {
-    SendJsonCall({.method = "GET", .url = url, .body = body.toUtf8(), .timeoutSeconds = static_cast<double>(timeout)},
+    SendJsonCall({.method = "GET", .url = url, .body = body.toUtf8()}, timeout,
                  Logging::Failures, completeCallback);
 }
 
 void FastPost(const QString& url, const QString& body, JsonCallback completeCallback, int timeout) {
-    SendJsonCall({.method = "POST", .url = url, .body = body.toUtf8(), .timeoutSeconds = static_cast<double>(timeout)},
+    SendJsonCall({.method = "POST", .url = url, .body = body.toUtf8(), .sendOnce = true}, timeout,
                  Logging::Nothing, completeCallback);
 }
 

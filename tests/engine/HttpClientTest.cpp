@@ -1,0 +1,191 @@
+#include "engine/core/Files.h"
+#include "engine/network/NetworkTransport.h"
+#include "tests/support/RawHttpServer.h"
+#include "tests/support/TestRuntime.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using Testing::HasText;
+using Testing::RawHttpServer;
+
+struct HttpClientTest : testing::Test, Testing::TestRuntime {
+    HttpClientTest() : TestRuntime(Testing::Network::Loopback) {
+        QDir().mkpath(folder.path());
+        WritePrivateFile(file, "older");
+    }
+
+    void Send(HttpRequest request) {
+        response.reset();
+        HttpClient::Current().Send(std::move(request), [this](HttpResponse result) { response = std::move(result); });
+    }
+
+    HttpResponse Fetch(HttpRequest request) {
+        Send(std::move(request));
+        EXPECT_TRUE(WaitUntil([this] { return response.has_value(); }));
+        return response.value();
+    }
+
+    QTcpSocket& AwaitRequest() {
+        EXPECT_TRUE(WaitUntil([this] { return !server.requests.empty(); }));
+        return *server.requests.at(0).socket;
+    }
+
+    QStringList FolderContent() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    void ExpectOnlyTheOlderFile() const {
+        EXPECT_EQ(ReadFile(file), "older");
+        EXPECT_THAT(FolderContent(), ElementsAre("cloud.pcd"));
+    }
+
+    RawHttpServer server;
+    const QDir folder{DataPath("downloads")};
+    const QString file = folder.filePath("cloud.pcd");
+    std::optional<HttpResponse> response;
+};
+
+TEST_F(HttpClientTest, FollowsARedirectAndReplacesTheFileWithTheWholeDownload) {
+    const QByteArray content = QByteArray("0123456789").repeated(300'000);
+    RawHttpServer mirror;
+    mirror.AnswerWith(RawHttpServer::Reply(content));
+    server.AnswerWith(RawHttpServer::Reply("moved", 302, "Location: " + mirror.Url().toUtf8() + "\r\n"));
+
+    EXPECT_TRUE(Fetch({.url = server.Url("/a?name=x%26y%2B%25"), .filePath = file}).Succeeded());
+    EXPECT_THAT(server.requests.at(0).head, HasText("GET /a?name=x%26y%2B%25 "));
+    EXPECT_TRUE(ReadFile(file) == content);
+    EXPECT_THAT(FolderContent(), ElementsAre("cloud.pcd"));
+}
+
+TEST_F(HttpClientTest, AFailedDownloadLeavesTheOlderFileAndNothingElse) {
+    const std::pair<QByteArray, HttpFailure> cases[] = {
+        {RawHttpServer::Reply("not here", 404), HttpFailure::Status},
+        {RawHttpServer::Reply("a whole body").chopped(4), HttpFailure::Connection},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nhalf\r\n", HttpFailure::Connection},
+        {"", HttpFailure::Connection},
+        {RawHttpServer::Reply("", 302, "Location: file:///etc/hostname\r\n"), HttpFailure::Connection},
+        {RawHttpServer::Reply("refused"), HttpFailure::Content},
+    };
+    const auto accept = [](const QByteArray& head) { return head != "refused"; };
+    for (const auto& [answer, failure] : cases) {
+        SCOPED_TRACE(answer.toStdString());
+        server.AnswerWith(answer);
+        EXPECT_EQ(Fetch({.url = server.Url(), .filePath = file, .acceptFile = accept}).failure, failure);
+        ExpectOnlyTheOlderFile();
+    }
+
+    server.AnswerWith(RawHttpServer::Reply("fine"));
+    EXPECT_EQ(Fetch({.url = server.Url(), .filePath = folder.filePath("missing/a")}).failure, HttpFailure::Content);
+}
+
+TEST_F(HttpClientTest, FetchesOnlyHttpAndHttps) {
+    for (const QString& url : {"file://" + file, QString("data:,text"), QString("http://:8080/api"), QString()})
+        EXPECT_EQ(Fetch({.url = url}).failure, HttpFailure::Connection) << url.toStdString();
+}
+
+TEST_F(HttpClientTest, ATimeoutEndsTheRequestAndItsConnection) {
+    Send({.url = server.Url(), .timeoutSeconds = 200});
+    QTcpSocket& socket = AwaitRequest();
+    Advance(130);
+    EXPECT_FALSE(response);
+    Advance(70);
+    EXPECT_EQ(response.value().failure, HttpFailure::Timeout);
+    EXPECT_TRUE(WaitUntil([&] { return socket.state() == QAbstractSocket::UnconnectedState; }));
+}
+
+TEST_F(HttpClientTest, ADownloadMayBeSlowButNotStall) {
+    Send({.url = server.Url(), .filePath = file});
+    QTcpSocket& socket = AwaitRequest();
+    socket.write("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n");
+    const QString partial = folder.filePath(FolderContent().filter("download").value(0));
+    for (int piece = 0; piece < 3; ++piece) {
+        socket.write(QByteArray(100'000, 'x'));
+        ASSERT_TRUE(WaitUntil([&] { return QFileInfo(partial).size() > piece * 100'000 + 50'000; }));
+        Advance(40);
+        ASSERT_FALSE(response);
+    }
+    ASSERT_TRUE(WaitUntil([this] { return Advance(1), response.has_value(); }));
+    EXPECT_EQ(response->failure, HttpFailure::Timeout);
+    ExpectOnlyTheOlderFile();
+}
+
+TEST_F(HttpClientTest, StoppingTheTaskAbortsItsDownload) {
+    bool progressed = false;
+    const auto download = [](HttpRequest request) -> Task<> {
+        co_await HttpClient::Current().Fetch(request);
+        ADD_FAILURE() << "The stopped task went on.";
+    };
+    TaskOwner owner;
+    owner.StartTask(download({.url = server.Url(), .filePath = file, .onProgress = [&](float) { progressed = true; }}));
+    QTcpSocket& socket = AwaitRequest();
+    socket.write("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return socket.write("more"), progressed; }));
+
+    owner.StopAllTasks();
+    ExpectOnlyTheOlderFile();
+    EXPECT_TRUE(WaitUntil([&] { return socket.state() == QAbstractSocket::UnconnectedState; }));
+}
+
+TEST_F(HttpClientTest, AnUploadReportsItsProgress) {
+    const QByteArray body = QByteArray("firmware").repeated(1'000'000);
+    std::vector<float> progress;
+    server.AnswerWith(RawHttpServer::Reply("stored"));
+
+    const auto note = [&](float fraction) { progress.push_back(fraction); };
+    EXPECT_EQ(Fetch({.method = "POST", .url = server.Url(), .body = body, .onProgress = note}).body, "stored");
+    EXPECT_TRUE(server.requests.at(0).body == body);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_EQ(progress.back(), 1);
+}
+
+TEST_F(HttpClientTest, APostWithoutABodySaysSo) {
+    server.AnswerWith(RawHttpServer::Reply("{}"));
+    for (const bool sendOnce : {false, true}) {
+        EXPECT_TRUE(Fetch({.method = "POST", .url = server.Url("/record/stop"), .sendOnce = sendOnce}).Succeeded());
+        const QByteArray head = server.requests.back().head.toLower();
+        EXPECT_TRUE(head.startsWith("post /record/stop "));
+        EXPECT_THAT(head, HasText("content-length: 0\r\n"));
+        EXPECT_FALSE(head.contains("content-type"));
+    }
+}
+
+TEST_F(HttpClientTest, ACommandIsNotRepeatedWhenThePeerDropsIt) {
+    server.AnswerWith("");
+    for (const QByteArray body : {"", R"({"name":"P1"})"}) {
+        server.requests.clear();
+        EXPECT_FALSE(Fetch({.method = "POST", .url = server.Url(), .body = body, .sendOnce = true}).Succeeded());
+        ASSERT_EQ(server.requests.size(), 1U);
+        EXPECT_EQ(server.requests[0].body, body);
+    }
+}
+
+TEST_F(HttpClientTest, VerifiesCertificatesAndNeverLeavesHttps) {
+    RawHttpServer secure(RawHttpServer::Security::SelfSigned);
+    secure.AnswerWith(RawHttpServer::Reply("secret"));
+    EXPECT_EQ(Fetch({.url = secure.Url()}).failure, HttpFailure::Connection);
+    EXPECT_TRUE(secure.requests.empty());
+
+    RawHttpServer trusted(RawHttpServer::Security::SelfSigned);
+    const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
+    const auto restore = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(original); });
+    QSslConfiguration trusting = original;
+    trusting.setCaCertificates({trusted.Certificate()});
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    trusted.AnswerWith(RawHttpServer::Reply("secret"));
+    EXPECT_EQ(Fetch({.url = trusted.Url()}).body, "secret");
+
+    trusted.AnswerWith(RawHttpServer::Reply("", 302, "Location: " + server.Url().toUtf8() + "\r\n"));
+    EXPECT_EQ(Fetch({.url = trusted.Url()}).failure, HttpFailure::Connection);
+    EXPECT_TRUE(server.requests.empty());
+}
+
+TEST(NetworkTransport, LeavesOnlyPublicNamesToTheSystemsProxy) {
+    for (const char* host : {"192.168.42.129", "fe80::1", "scanner", "scanner.local"})
+        EXPECT_TRUE(NetworkTransport::BypassesProxy(host)) << host;
+    EXPECT_FALSE(NetworkTransport::BypassesProxy("cloud.example.com"));
+}
+
+} // namespace
