@@ -19,9 +19,10 @@ std::optional<QByteArray> ReadFile(const QString& path) {
 
 void WritePrivateFile(const QString& path, const QByteArray& content) {
     QSaveFile file(path);
+    // Qt 6.4 commits a truncated file when its own flush fails, as it does on a full disk.
     const bool written = file.open(QIODevice::WriteOnly) &&
                          file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-                         file.write(content) == content.size() && file.commit();
+                         file.write(content) == content.size() && file.flush() && file.commit();
     if (!written)
         throw Error("Cannot write " + path + ": " + file.errorString());
 }

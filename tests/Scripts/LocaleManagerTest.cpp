@@ -7,7 +7,9 @@ namespace {
 using namespace Quorvel;
 
 struct LocaleManagerTest : testing::Test, Testing::TestRuntime {
-    LocaleManager& Start(int stored) { return Testing::StartSettings(*this, {{"NominalLocaleType", stored}}).localeManager; }
+    LocaleManager& Start(int stored) {
+        return Testing::StartSettings(*this, {{"NominalLocaleType", stored}}).localeManager;
+    }
 
     static QString Sample() { return LocaleManager::tr("未连接"); }
 };
@@ -19,7 +21,8 @@ TEST_F(LocaleManagerTest, FollowsThePhoneUntilALanguageIsChosen) {
 
     int changes = 0;
     LocaleManager::LocaleChanged.AddListener(&manager, [&changes] { ++changes; });
-    for (const auto& [system, text] : {std::pair("fr_CA", "Non connecté"), {"zh_HK", "未連線"}, {"zh_CN", "未连接"}, {"de_DE", "Not connected"}}) {
+    for (const auto& [system, text] :
+         {std::pair("fr_CA", "Non connecté"), {"zh_HK", "未連線"}, {"zh_CN", "未连接"}, {"de_DE", "Not connected"}}) {
         phone.systemLocale = QLocale(system);
         Advance(3);
         EXPECT_EQ(Sample(), text);
@@ -35,7 +38,8 @@ TEST_F(LocaleManagerTest, FollowsThePhoneUntilALanguageIsChosen) {
 
 TEST_F(LocaleManagerTest, ThePickersRowsChooseTheTablesInOrder) {
     LocaleManager& manager = Start(0);
-    const QStringList texts{"Not connected", "未连接", "未連線", "Sin conexión", "Non connecté", "Не подключено", "未接続", "Não conectado", "연결 안 됨"};
+    const QStringList texts{"Not connected", "未连接", "未連線",        "Sin conexión", "Non connecté",
+                            "Не подключено", "未接続", "Não conectado", "연결 안 됨"};
     for (int table = 0; table < texts.size(); ++table) {
         manager.SetNominalLocale(table + 2);
         EXPECT_EQ(Sample(), texts[table]);

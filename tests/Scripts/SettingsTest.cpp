@@ -42,8 +42,10 @@ TEST_F(SettingsTest, EveryShippedProfileIsComplete) {
 }
 
 TEST_F(SettingsTest, TheUsersOverridesOutlastAChangeOfModel) {
-    Settings& settings = StartSettings(*this, {{"device-model", "Quorvel-Tessik"}, {"server-ip-manual", "127.0.0.9"},
-                                               {"api-server-port", 81}, {"cloud-topic", "/mine"},
+    Settings& settings = StartSettings(*this, {{"device-model", "Quorvel-Tessik"},
+                                               {"server-ip-manual", "127.0.0.9"},
+                                               {"api-server-port", 81},
+                                               {"cloud-topic", "/mine"},
                                                {"current-connection-method", "usb"}});
     EXPECT_EQ(Settings::CurConnectionMethodType, Types::ConnectionMethodType::usb);
     EXPECT_TRUE(WorkingProjectMonitor::ScanResumeEnable());
@@ -53,7 +55,8 @@ TEST_F(SettingsTest, TheUsersOverridesOutlastAChangeOfModel) {
     settings.UpdateDeviceConfig("Pelkane");
     EXPECT_EQ(announced, "Pelkane");
     EXPECT_THAT(Settings::serverIpList, ElementsAre("127.0.0.1", "127.0.0.9"));
-    EXPECT_EQ(std::tie(Settings::apiServerPort, Settings::cloudTopic, Settings::odomTopic), std::tuple(81, "/mine", "/odometry"));
+    EXPECT_EQ(std::tie(Settings::apiServerPort, Settings::cloudTopic, Settings::odomTopic),
+              std::tuple(81, "/mine", "/odometry"));
     EXPECT_FALSE(WorkingProjectMonitor::ScanResumeEnable());
 
     // This model has no USB.
@@ -73,7 +76,8 @@ TEST_F(SettingsTest, UnusableValuesNeverStopTheStart) {
     Settings& settings = StartSettings(*this, Json::parse(R"({"device-model": {}, "api-server-port": 70000,
         "ws-server-port": "x", "cloud-topic": null, "operate_tip_enable": [], "server-ip-manual": [1],
         "current-connection-method": {}, "NominalLocaleType": "English"})"));
-    EXPECT_EQ(std::tie(Settings::deviceModel, Settings::apiServerPort, Settings::wsServerPort, Settings::cloudTopic, Settings::connectionMethod),
+    EXPECT_EQ(std::tie(Settings::deviceModel, Settings::apiServerPort, Settings::wsServerPort, Settings::cloudTopic,
+                       Settings::connectionMethod),
               std::tuple("default", 8080, 9089, "/cloud_registered", "wifi"));
     EXPECT_EQ(Stored()["NominalLocaleType"], -1);
 

@@ -96,13 +96,12 @@ TEST_F(HttpClientTest, ATimeoutEndsTheRequestAndItsConnection) {
 }
 
 TEST_F(HttpClientTest, ADownloadMayBeSlowButNotStall) {
-    Send({.url = server.Url(), .filePath = file});
+    bool progressed = false;
+    Send({.url = server.Url(), .filePath = file, .onProgress = [&](float) { progressed = true; }});
     QTcpSocket& socket = AwaitRequest();
     socket.write("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n");
-    const QString partial = folder.filePath(FolderContent().filter("download").value(0));
     for (int piece = 0; piece < 3; ++piece) {
-        socket.write(QByteArray(100'000, 'x'));
-        ASSERT_TRUE(WaitUntil([&] { return QFileInfo(partial).size() > piece * 100'000 + 50'000; }));
+        ASSERT_TRUE(WaitUntil([&] { return socket.write("more"), std::exchange(progressed, false); }));
         Advance(40);
         ASSERT_FALSE(response);
     }

@@ -46,12 +46,14 @@ RawHttpServer::RawHttpServer(Security security) : _server(std::make_unique<QTcpS
 }
 
 QString RawHttpServer::Url(const QString& path) const {
-    return Engine::Format("{0}://127.0.0.1:{1}{2}", _certificate.isNull() ? "http" : "https", _server->serverPort(), path);
+    return Engine::Format("{0}://127.0.0.1:{1}{2}", _certificate.isNull() ? "http" : "https", _server->serverPort(),
+                          path);
 }
 
 QByteArray RawHttpServer::Reply(const QByteArray& body, int status, const QByteArray& headers) {
-    return "HTTP/1.1 " + QByteArray::number(status) + " Status\r\nConnection: close\r\nContent-Length: " +
-           QByteArray::number(body.size()) + "\r\n" + headers + "\r\n" + body;
+    return "HTTP/1.1 " + QByteArray::number(status) +
+           " Status\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" + headers +
+           "\r\n" + body;
 }
 
 void RawHttpServer::Serve(QTcpSocket* socket) {

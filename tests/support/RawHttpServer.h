@@ -2,9 +2,9 @@
 
 #include <QSslServer>
 
+#include <memory>
 #include <optional>
 #include <vector>
-#include <memory>
 
 namespace Testing {
 

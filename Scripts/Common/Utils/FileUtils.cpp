@@ -27,7 +27,7 @@ void CopyFile(const QString& sourcePath, const QString& targetPath) {
         return;
     while (!source.atEnd() && target.write(source.read(1 << 20)) > 0) {
     }
-    if (source.atEnd())
+    if (source.atEnd() && target.flush())
         target.commit();
 }
 

@@ -94,13 +94,12 @@ bool IsWebUrl(const QString& url) {
 }
 
 void FastGet(const QString& url, const QString& body, JsonCallback completeCallback, int timeout) {
-    SendJsonCall({.method = "GET", .url = url, .body = body.toUtf8()}, timeout,
-                 Logging::Failures, completeCallback);
+    SendJsonCall({.method = "GET", .url = url, .body = body.toUtf8()}, timeout, Logging::Failures, completeCallback);
 }
 
 void FastPost(const QString& url, const QString& body, JsonCallback completeCallback, int timeout) {
-    SendJsonCall({.method = "POST", .url = url, .body = body.toUtf8(), .sendOnce = true}, timeout,
-                 Logging::Nothing, completeCallback);
+    SendJsonCall({.method = "POST", .url = url, .body = body.toUtf8(), .sendOnce = true}, timeout, Logging::Nothing,
+                 completeCallback);
 }
 
 Engine::Task<std::optional<Engine::Json>> GetRequestAsync(QString url) {

@@ -86,9 +86,11 @@ TEST_F(HttpUtilsTest, AnUploadThatTheScannerRefusesHasFailed) {
 
     const Engine::HttpRequest& request = Http().requests.at(0);
     const QByteArray boundary = request.headers.at("Content-Type").section("boundary=", 1).toUtf8();
-    EXPECT_EQ(request.body, "--" + boundary +
-                                "\r\nContent-Disposition: form-data; name=\"firmware\"; filename=\"a%22%0D%0Ab.bin\"\r\n"
-                                "Content-Type: application/octet-stream\r\n\r\nbytes\r\n--" + boundary + "--\r\n");
+    EXPECT_EQ(request.body,
+              "--" + boundary +
+                  "\r\nContent-Disposition: form-data; name=\"firmware\"; filename=\"a%22%0D%0Ab.bin\"\r\n"
+                  "Content-Type: application/octet-stream\r\n\r\nbytes\r\n--" +
+                  boundary + "--\r\n");
 }
 
 TEST_F(HttpUtilsTest, TheAwaitedGetThrowsWhenTheRequestFails) {
@@ -108,9 +110,8 @@ TEST_F(HttpUtilsTest, TheAwaitedGetThrowsWhenTheRequestFails) {
 TEST(HttpUtils, WireFormats) {
     EXPECT_EQ(Utils::WithQuery("http://h/p", {{"name", "a&b +%41#楼"}, {"n", "1"}}),
               "http://h/p?name=a%26b%20%2B%2541%23%E6%A5%BC&n=1");
-    EXPECT_EQ(Utils::BuildMultipartFormData("x", "B"),
-              "--B\r\nContent-Disposition: form-data; name=\"file\"; \"\r\n"
-              "Content-Type: application/octet-stream\r\n\r\nx\r\n--B--\r\n");
+    EXPECT_EQ(Utils::BuildMultipartFormData("x", "B"), "--B\r\nContent-Disposition: form-data; name=\"file\"; \"\r\n"
+                                                       "Content-Type: application/octet-stream\r\n\r\nx\r\n--B--\r\n");
 
     EXPECT_EQ(Envelope::Parse(R"({"code":2,"msg":"gone","data":null})").value().msg, "gone");
     for (const char* other : {R"({"code":2,"msg":"gone"})", R"({"code":{},"msg":"","data":1})", "PNG code msg data"})

@@ -57,10 +57,11 @@ TEST(Extensions, EveryMissGivesTheDefaultAndItsOwnLine) {
     EXPECT_FALSE(SafeGetChildToken(json, {"a", "x", "n"}));
     EXPECT_EQ(SafeGet_ByPath(json, 5, {"a", "x"}), 5);
     EXPECT_EQ(SafeGet_ByPath(json, 5, {"text", "x"}), 5);
-    EXPECT_THAT(log.Lines(), ElementsAre("JToken is Null !", "JToken get key[n]  is null !",
-                                         "JToken get key[text], Get value failed !", "JToken get ChildToken: x is null !",
-                                         "JToken get NodeToken: a/x/, value is null !",
-                                         "JToken get pathNode: x, value is null !", "JToken get path node, value is null !"));
+    EXPECT_THAT(log.Lines(),
+                ElementsAre("JToken is Null !", "JToken get key[n]  is null !",
+                            "JToken get key[text], Get value failed !", "JToken get ChildToken: x is null !",
+                            "JToken get NodeToken: a/x/, value is null !", "JToken get pathNode: x, value is null !",
+                            "JToken get path node, value is null !"));
 }
 
 struct JsonLoaderTest : testing::Test, Testing::TestRuntime {
@@ -83,7 +84,8 @@ TEST_F(JsonLoaderTest, SavesPrivatelyAndLogsNoPassword) {
 }
 
 TEST_F(JsonLoaderTest, AValueThatDoesNotFitGivesTheDefault) {
-    Engine::WritePrivateFile(path, "\xEF\xBB\xBF" R"({"": 1, "port": "9089", "text": "x", "null": null, "object": {}})");
+    Engine::WritePrivateFile(path, "\xEF\xBB\xBF"
+                                   R"({"": 1, "port": "9089", "text": "x", "null": null, "object": {}})");
     const JsonLoader store(path);
     EXPECT_EQ(store.GetParam("port", 0), 9089);
     EXPECT_EQ(store.GetParam("", 5), 5);

@@ -33,7 +33,8 @@ TEST(SystemInfo, ReadsTheCurrentLayoutWithoutAComplaint) {
     EXPECT_EQ(info.systemVersion, (Version{1, 4}));
     EXPECT_EQ(info.kernelVersion, (Version{5, 10, 160}));
     EXPECT_EQ(info.firmwareVersion, (Version{2, 3, 1}));
-    EXPECT_EQ(std::tie(info.SN, info.powerupCnt, info.accWorkDist, info.accWorkTime), std::tuple("QT24A00117", 214, 48210, 190800));
+    EXPECT_EQ(std::tie(info.SN, info.powerupCnt, info.accWorkDist, info.accWorkTime),
+              std::tuple("QT24A00117", 214, 48210, 190800));
     EXPECT_EQ(std::tie(info.record.statusCode, info.record.projectName), std::tuple(2, "hall"));
     EXPECT_EQ(info.disk.internalDisk.totalSize, 512 * StatusBuilder::GiB);
     EXPECT_TRUE(info.disk.useInternal && info.disk.externalDisk.hasWritePermission);
@@ -41,7 +42,8 @@ TEST(SystemInfo, ReadsTheCurrentLayoutWithoutAComplaint) {
     EXPECT_EQ(std::tie(info.lidar.lidarData.temperature, info.lidar.lidarData.model), std::tuple("48.5", "QL-32"));
     EXPECT_THAT(info.rtk.statusCodes, ElementsAre(768, HmsCode(RtkDriverHms::Error)));
     const auto& rtk = info.rtk.rtkData;
-    EXPECT_EQ(std::tie(rtk.qualityCode, rtk.lat, rtk.lon, rtk.rtcmReceived), std::tuple(4, "31.2304", "121.4737", true));
+    EXPECT_EQ(std::tie(rtk.qualityCode, rtk.lat, rtk.lon, rtk.rtcmReceived),
+              std::tuple(4, "31.2304", "121.4737", true));
     EXPECT_EQ(std::tie(info.battery.batteryData.availPercent, info.battery.batteryData.current), std::tuple(86, -1450));
     EXPECT_EQ(info.mapping.mappingData.userHintMsg, "normal");
     EXPECT_TRUE(info.imu.Reports(IMUCodeHms::Working) && info.recorder.Reports(RecorderHms::Running));
@@ -78,7 +80,9 @@ TEST(SystemInfo, TheRecorderHasNoStatusOnlyWhenItsCodesAreMissing) {
 
 TEST(SystemInfo, AnUnusableMessageGivesNoneAndOneError) {
     const QString messages[] = {
-        "[]", StatusBuilder().Text().chopped(1), QString(R"({"a":)").repeated(50'000),
+        "[]",
+        StatusBuilder().Text().chopped(1),
+        QString(R"({"a":)").repeated(50'000),
         StatusBuilder().Remove("/version").Text(),
         StatusBuilder().Set("/version/this", "4").Text(),
         StatusBuilder().Set("/module/status/IMU/codes/0", -1).Text(),

@@ -3,7 +3,6 @@
 #include "Scripts/Common/Deployment.h"
 #include "Scripts/Common/Platform.h"
 #include "engine/core/Files.h"
-#include "engine/network/PartialFile.h"
 #include "tests/support/RawHttpServer.h"
 #include "tests/support/TestRuntime.h"
 
@@ -35,8 +34,8 @@ QByteArray Encoded(QSize size, const char* format) {
 
 TEST(Utils, SizesAreExactAtPowersOf1024) {
     const std::pair<double, QString> cases[] = {
-        {-1, "0B"}, {0.5, "0B"}, {NAN, "0B"}, {1023, "1023B"}, {1024, "1K"}, {1536, "1K"}, {1048575, "1023K"},
-        {0x1p30, "1G"}, {0x1p50 - 1, "1023T"}, {0x1p50, "1P"}, {0x1p60, "1024P"},
+        {-1, "0B"},         {0.5, "0B"},    {NAN, "0B"},           {1023, "1023B"}, {1024, "1K"},      {1536, "1K"},
+        {1048575, "1023K"}, {0x1p30, "1G"}, {0x1p50 - 1, "1023T"}, {0x1p50, "1P"},  {0x1p60, "1024P"},
     };
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(Utils::ToHumanReadableSize(bytes), text);
@@ -45,7 +44,8 @@ TEST(Utils, SizesAreExactAtPowersOf1024) {
 TEST(Utils, APlainPathComponentLeadsNowhereElse) {
     for (const char* name : {"2024-05-17_10-00", "a&b", "..a", "三号楼 v1.2"})
         EXPECT_TRUE(Utils::IsPlainPathComponent(name)) << name;
-    for (const QString& name : QStringList{"", ".", "..", "../a", "/a", "a\\b", "a\nb", QString("a") + QChar(0), QString(256, 'a')})
+    for (const QString& name :
+         QStringList{"", ".", "..", "../a", "/a", "a\\b", "a\nb", QString("a") + QChar(0), QString(256, 'a')})
         EXPECT_FALSE(Utils::IsPlainPathComponent(name)) << name.toStdString();
 }
 
@@ -61,7 +61,7 @@ TEST_F(UtilsTest, ListingsNeverShowADownloadInProgress) {
     Put("p/a.pcd");
     Put("p/.note");
     Put("p/sub/b.pcd");
-    Engine::PartialFile partial(DataPath("p/c.pcd"));
+    Put("p/.download-Xk3f9a");
 
     EXPECT_THAT(Tree("p"), ElementsAre(".note", "a.pcd", "sub/b.pcd"));
     EXPECT_EQ(Utils::GetFileList(DataPath("p"), "*.pcd").size(), 1);
@@ -95,8 +95,13 @@ TEST_F(UtilsTest, DecodesOnlySoundPicturesOfASaneSize) {
     EXPECT_EQ(Utils::ParseByteToTexture2D(jpeg).format(), QImage::Format_RGBA8888);
     EXPECT_TRUE(Utils::LoadTexture2D(DataPath("missing.png")).isNull());
 
-    const QByteArrayList refused{"", "text", png.first(png.size() / 2), jpeg.first(jpeg.size() / 2),
-                                 Encoded({8, 8}, "bmp"), Encoded({9000, 1}, "png"), Encoded({4100, 4100}, "jpeg")};
+    const QByteArrayList refused{"",
+                                 "text",
+                                 png.first(png.size() / 2),
+                                 jpeg.first(jpeg.size() / 2),
+                                 Encoded({8, 8}, "bmp"),
+                                 Encoded({9000, 1}, "png"),
+                                 Encoded({4100, 4100}, "jpeg")};
     for (qsizetype i = 0; i < refused.size(); ++i)
         EXPECT_TRUE(Utils::ParseByteToTexture2D(refused[i]).isNull()) << i;
     EXPECT_EQ(log.Count("Cannot decode"), refused.size());
@@ -122,13 +127,15 @@ TEST_F(UtilsTest, Addresses) {
     QString address;
     Engine::TaskOwner owner;
     Common::Deployment::Current().ipEchoUrl = "http://127.0.0.1/echo";
-    owner.StartTask([](QString& result) -> Engine::Task<> { result = co_await Utils::GetExtranetIpAddress(); }(address));
+    owner.StartTask(
+        [](QString& result) -> Engine::Task<> { result = co_await Utils::GetExtranetIpAddress(); }(address));
     Http().Reply("/echo", "203.0.113.9\r\n");
     EXPECT_EQ(address, "203.0.113.9");
 }
 
 TEST(Utils, RunsACommandWithoutAShell) {
-    EXPECT_EQ(Utils::ExecuteCommand("echo", "\"a  b\" $HOME;").ToString(), "returncode=0\nstdout=a  b $HOME;\n\nstderr=");
+    EXPECT_EQ(Utils::ExecuteCommand("echo", "\"a  b\" $HOME;").ToString(),
+              "returncode=0\nstdout=a  b $HOME;\n\nstderr=");
     EXPECT_THROW(Utils::ExecuteCommand("/no/such/program", ""), std::exception);
 }
 

@@ -20,9 +20,16 @@ using Types::RtkFrameType;
 
 TEST(Version, IsFoundAnywhereInAText) {
     const std::pair<QString, QString> cases[] = {
-        {"V4.1", "v4.1.0.0"}, {"v 4.1", "v4.1.0.0"}, {"4.3.0.12", "v4.3.0.12"}, {"v5", "v5.0.0.0"},
-        {"v4.1.2.3.9", "v4.1.2.3"}, {"1.2.3.4 firmware v4.1 beta", "v4.1.0.0"}, {"v1 v2.3", "v2.3.0.0"},
-        {"5", ""}, {"", ""}, {"v99999999999999999999", ""},
+        {"V4.1", "v4.1.0.0"},
+        {"v 4.1", "v4.1.0.0"},
+        {"4.3.0.12", "v4.3.0.12"},
+        {"v5", "v5.0.0.0"},
+        {"v4.1.2.3.9", "v4.1.2.3"},
+        {"1.2.3.4 firmware v4.1 beta", "v4.1.0.0"},
+        {"v1 v2.3", "v2.3.0.0"},
+        {"5", ""},
+        {"", ""},
+        {"v99999999999999999999", ""},
     };
     for (const auto& [text, version] : cases)
         EXPECT_EQ(ToText(Version::TryParse(text)), version) << text.toStdString();
@@ -58,8 +65,9 @@ TEST(Log, TagsEveryLineAndNamesVariables) {
     LOG_VARIABLE(state.absent);
     LOG_VARIABLE(QVector2D(1, 2));
     LOG::PrintVariable("key", state.absent);
-    EXPECT_THAT(log.Lines("Debug"), ElementsAre("[Quorvel Debug] frame=WGS84", "[Quorvel Debug] UnknownName=UnknownValue",
-                                                "[Quorvel Debug] QVector2D(1, 2)=(1.00, 2.00)", "[Quorvel Debug] key="));
+    EXPECT_THAT(log.Lines("Debug"),
+                ElementsAre("[Quorvel Debug] frame=WGS84", "[Quorvel Debug] UnknownName=UnknownValue",
+                            "[Quorvel Debug] QVector2D(1, 2)=(1.00, 2.00)", "[Quorvel Debug] key="));
 }
 
 TEST(TimeCost, KeepsTheScaledFigures) {
