@@ -2,18 +2,23 @@
 
 #include "Scripts/Common/DeEn.h"
 #include "Scripts/Common/Deployment.h"
+#include "Scripts/Common/DroxNtrip/DroxNtripAndorid.h"
+#include "Scripts/Common/DroxNtrip/DroxNtripCommon.h"
 #include "Scripts/Common/JsonToken.h"
 #include "Scripts/Common/Log.h"
 #include "Scripts/Common/Types.h"
 #include "Scripts/Common/UserData.h"
 #include "Scripts/SystemMonitor.h"
 #include "Scripts/UI/Dialog/Toast.h"
+#include "engine/core/RichText.h"
 #include "engine/phone/Phone.h"
 
 #include <QCoreApplication>
 
 namespace Quorvel {
 namespace {
+
+using namespace Common::DroxNtrip;
 
 /// A modem reports 0 for no signal, and 99 when it cannot tell.
 constexpr bool HasSignal(int signalStrength) {
@@ -34,15 +39,31 @@ Common::UserData DescribeProject(Common::JsonToken systemInfo, const Engine::Jso
 } // namespace
 
 void DroxPlugin::OnStart() {
+    rtcmOverride.Load();
     _internet.Answered.AddListener([this](bool succeeded) { ShowOutcome(succeeded); });
     if (Engine::AndroidBridge* android = Engine::Phone::Current().Android()) {
         _host.SetUp(*android, EnablePictureInPicture);
         _internet.SetUp(*android);
     }
+    _ntrip.SetUp(MakeNtripClient());
+    _mountPoints.SetUp(MakeNtripClient());
+}
+
+std::unique_ptr<IDroxNtrip> DroxPlugin::MakeNtripClient() const {
+    if (Engine::AndroidBridge* android = Engine::Phone::Current().Android())
+        return std::make_unique<DroxNtripAndorid>(*android, _host.Activity());
+    return std::make_unique<DroxNtripCommon>();
+}
+
+void DroxPlugin::OnFrame() {
+    _ntrip.RunQueuedCalls();
+    _mountPoints.RunQueuedCalls();
 }
 
 void DroxPlugin::OnMessage(const QString& method, const QString& payload) {
-    if (method == "Process4G")
+    if (method == "Process")
+        Process(payload);
+    else if (method == "Process4G")
         Process4G(payload);
     else if (method == "Log")
         Log(payload);
@@ -75,8 +96,37 @@ void DroxPlugin::SendUserData(const Engine::Json& systemInfo, const Engine::Json
     FastPostVia4G(Common::Deployment::Current().cloudServiceUrl + "/admin-api/oa/dc/create", body);
 }
 
+void DroxPlugin::RestartDroxNtrip() {
+    StopDroxNtrip();
+    StartDroxNtrip();
+}
+
+void DroxPlugin::SendFakeRTCM() {
+    LOG::LogWarn("click SendFakeRTCM()");
+    Process(R"({"code": 2, "data": "this is a test data", "msg": "this is a test msg"})");
+}
+
+void DroxPlugin::Process(const QString& response) {
+    const auto answer = DroxResponse::Parse(response);
+    if (!answer)
+        LOG::LogErr("An NTRIP answer is no JSON object with an integer code.");
+    else if (answer->code == NtripDataFlag::Connected)
+        ProcessRTCM(answer->code, answer->data);
+    else if (answer->code == NtripDataFlag::SourceTableUpdated)
+        ProcessSourceTable(answer->code, answer->data);
+}
+
+void DroxPlugin::ProcessRTCM(NtripDataFlag flag, const QString& RTCM) {
+    if (flag == NtripDataFlag::Connected)
+        _ntrip.PublishRTCM(RTCM);
+}
+
+void DroxPlugin::ProcessSourceTable(NtripDataFlag status, const QString& data) {
+    _mountPoints.TakeSourceTable(status == NtripDataFlag::SourceTableUpdated ? data : QString());
+}
+
 void DroxPlugin::Log(const QString& msg) {
-    LOG::Log("[DroxPlugin] " + msg);
+    LOG::Log("[DroxPlugin] " + Engine::RichText::Literal(msg));
 }
 
 void DroxPlugin::ShowOutcome(bool succeeded) const {

@@ -1,8 +1,8 @@
 // The part of Settings that keeps the device's address and the connection method.
 #include "Scripts/Common/Log.h"
+#include "Scripts/Controller/Usb/UsbNetController.h"
 #include "Scripts/Settings.h"
 #include "engine/network/LinkTransport.h"
-#include "engine/phone/Phone.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Waits.h"
 
@@ -10,13 +10,9 @@ namespace Quorvel {
 namespace {
 
 using Types::ConnectionMethodType;
+using Usb::UsbNetController;
 
 constexpr double PingSeconds = 0.5;
-
-bool PlatformHasUsb() {
-    const Engine::PlatformKind platform = Engine::Phone::Current().Platform();
-    return platform != Engine::PlatformKind::IPhone && platform != Engine::PlatformKind::MacOS;
-}
 
 /// The first candidate that answers; a lone one is taken on trust. By value, as a new profile replaces the list.
 Engine::Task<std::optional<QString>> FindDevice(QStringList candidates) {
@@ -33,7 +29,10 @@ Engine::Task<std::optional<QString>> FindDevice(QStringList candidates) {
 
 /// False when none was running.
 bool StopUsbDiscovery() {
-    return false;
+    if (!UsbNetController::IsConnected())
+        return false;
+    UsbNetController::Instance()->Disconnect();
+    return true;
 }
 
 Engine::Task<> DelayConnectByUsb(float delay) {
@@ -63,7 +62,7 @@ Engine::Task<> Settings::TimerDetectServerIp() {
 void Settings::DeviceConnectionMethodChange(const QString& method) {
     if (method == connectionMethod)
         return;
-    if (method == "usb" && PlatformHasUsb())
+    if (method == "usb" && UsbNetController::IsUsbSupported())
         StopUsbDiscovery();
 
     connectionMethod = method;
@@ -81,13 +80,20 @@ void Settings::DeviceConnectionMethodChange(const QString& method) {
 }
 
 void Settings::ConnectDeviceByUsb(float delay) {
-    if (!PlatformHasUsb())
+    if (!UsbNetController::IsUsbSupported())
         LOG::LogErr("IOS platform is not support USB connection! Setting invalid!");
     else if (auto* settings = Engine::Scene::Current().FindComponent<Settings>())
         settings->StartTask(DelayConnectByUsb(delay));
 }
 
-void Settings::StartUsbDiscovery() {}
+void Settings::StartUsbDiscovery() {
+    if (UsbNetController* controller = UsbNetController::Instance()) {
+        controller->StartConnect([](const QString& address) {
+            serverIP = address;
+            LOG::Log("USB connection established!, Ip: " + address);
+        });
+    }
+}
 
 void Settings::SetServerIP(const QString& ip) {
     if (ip.isEmpty())

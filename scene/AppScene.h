@@ -3,7 +3,10 @@
 #include "engine/scene/Scene.h"
 #include "scene/DeviceLink.h"
 #include "scene/Windows.h"
+#include "scene/debug/TestPanels.h"
 #include "scene/dialogs/SharedDialogs.h"
+#include "scene/rtk/Rtk.h"
+#include "scene/watchdog/Watchdog.h"
 
 namespace Quorvel {
 
@@ -29,6 +32,9 @@ public:
     SCENE_VALUE(Quorvel::Screens::Windows, windows)
     SCENE_VALUE(Quorvel::Screens::SharedDialogs, dialogs, _scene)
     SCENE_VALUE(Quorvel::Screens::DeviceLink, link, _scene, settings, *dialogs.toast)
+    SCENE_VALUE(Quorvel::Screens::Watchdog, watchdog, _scene, link)
+    SCENE_VALUE(Quorvel::Screens::Rtk, rtk, _scene, *link.droxPlugin)
+    SCENE_VALUE(Quorvel::Screens::TestPanels, testPanels, _scene, *link.droxPlugin, windows.debug)
 };
 
 } // namespace Quorvel

@@ -1,5 +1,6 @@
 #include "scene/DeviceLink.h"
 
+#include "Scripts/Controller/Usb/UsbNetController.h"
 #include "Scripts/ROS/LatencyInfo.h"
 
 namespace Quorvel::Screens {
@@ -10,6 +11,11 @@ DeviceLink::DeviceLink(Engine::Scene& scene, Settings& settings, UI::Toast& toas
     droxPlugin->toast = &toast;
 
     rosManager = &scene.Create<ROS::RosManager>("RosManager");
+    droxPlugin->rosManager = rosManager;
+
+    auto& usbNetController = scene.Create<Usb::UsbNetController>("UsbNetController");
+    usbNetController.droxPlugin = droxPlugin;
+    usbNetController.rosManager = rosManager;
 
     auto& latencyInfo = scene.Create<LatencyInfo>("LatencyInfo");
     latencyInfo.rosManager = rosManager;

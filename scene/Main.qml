@@ -19,6 +19,12 @@ Window {
         dark: root.app.windows.recordReplay.isOn
 
         // From the bottom up: 3D view, scan and replay controls, home, health, album, debug, shared dialogs.
+        MountPointWindow {
+            manager: root.app.rtk.mountPointManager
+        }
+        WatchdogView {
+            watchdog: root.app.watchdog
+        }
         SharedDialogsView {
             dialogs: root.app.dialogs
         }

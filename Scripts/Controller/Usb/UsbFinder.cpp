@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/FrameTime.h"
 #include "engine/network/UdpSocket.h"
+#include "engine/phone/Phone.h"
 #include "engine/tasks/Waits.h"
 
 namespace Quorvel::Usb {
@@ -14,6 +15,11 @@ constexpr double HostPeriod = 0.01;
 constexpr double SweepPause = 0.5;
 
 } // namespace
+
+bool UsbFinder::IsUsbSupported() {
+    const Engine::PlatformKind platform = Engine::Phone::Current().Platform();
+    return platform != Engine::PlatformKind::IPhone && platform != Engine::PlatformKind::MacOS;
+}
 
 void UsbFinder::StartDiscovery(Engine::Task<std::optional<QString>> startIp, TextCallback onDeviceDiscovered) {
     _onDeviceDiscovered = std::move(onDeviceDiscovered);
