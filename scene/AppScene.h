@@ -5,6 +5,7 @@
 #include "scene/Windows.h"
 #include "scene/debug/TestPanels.h"
 #include "scene/dialogs/SharedDialogs.h"
+#include "scene/health/Health.h"
 #include "scene/rtk/Rtk.h"
 #include "scene/watchdog/Watchdog.h"
 
@@ -35,6 +36,7 @@ public:
     SCENE_VALUE(Quorvel::Screens::Watchdog, watchdog, _scene, link)
     SCENE_VALUE(Quorvel::Screens::Rtk, rtk, _scene, *link.droxPlugin)
     SCENE_VALUE(Quorvel::Screens::TestPanels, testPanels, _scene, *link.droxPlugin, windows.debug)
+    SCENE_VALUE(Quorvel::Screens::Health, health, _scene, windows)
 };
 
 } // namespace Quorvel

@@ -19,6 +19,9 @@ Window {
         dark: root.app.windows.recordReplay.isOn
 
         // From the bottom up: 3D view, scan and replay controls, home, health, album, debug, shared dialogs.
+        HealthScreens {
+            health: root.app.health
+        }
         MountPointWindow {
             manager: root.app.rtk.mountPointManager
         }

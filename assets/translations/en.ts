@@ -3,41 +3,82 @@
 <TS version="2.1" language="en">
 <context>
 <name>App</name>
+<message><source>CPU使用率</source><translation>CPU usage</translation></message>
+<message><source>CPU温度</source><translation>CPU temperature</translation></message>
 <message><source>GPS PPS模式</source><translation>GPS PPS mode</translation></message>
+<message><source>Hms剩余空间</source><translation>Free space</translation></message>
+<message><source>Hms存储</source><translation>Storage</translation></message>
+<message><source>Hms异常</source><translation>Abnormal</translation></message>
+<message><source>Hms无数据</source><translation>No data</translation></message>
+<message><source>Hms正常</source><translation>Normal</translation></message>
+<message><source>Hms电池</source><translation>Battery</translation></message>
+<message><source>Hms相机</source><translation>Camera</translation></message>
+<message><source>Hms设备</source><translation>Scanner</translation></message>
+<message><source>Hms雷达</source><translation>LiDAR</translation></message>
 <message><source>RTCM数据源</source><translation>RTCM source</translation></message>
 <message><source>USB网络测试</source><translation>USB network test</translation></message>
+<message><source>上电次数</source><translation>Power-up count</translation></message>
 <message><source>关闭</source><translation>Close</translation></message>
+<message><source>内核版本</source><translation>Kernel version</translation></message>
+<message><source>内置</source><translation>Internal</translation></message>
+<message><source>写</source><translation>Write</translation></message>
 <message><source>准备中</source><translation>Preparing</translation></message>
 <message><source>单点解</source><translation>Single</translation></message>
 <message><source>发送模拟GGA</source><translation>Send test GGA</translation></message>
 <message><source>发送模拟RTCM</source><translation>Send test RTCM</translation></message>
 <message><source>取消</source><translation>Cancel</translation></message>
 <message><source>启用续扫</source><translation>Enable scan resume</translation></message>
+<message><source>固件版本</source><translation>Firmware version</translation></message>
 <message><source>固定解</source><translation>Fixed</translation></message>
 <message><source>处理中</source><translation>Processing</translation></message>
+<message><source>外置</source><translation>External</translation></message>
 <message><source>如需使用RTK，请开启流量</source><translation>Turn on mobile data to use RTK.</translation></message>
+<message><source>存储路径</source><translation>Storage location</translation></message>
 <message><source>差分解</source><translation>DGNSS</translation></message>
+<message><source>开机次数</source><translation>Power-on count</translation></message>
 <message><source>异常</source><translation>Abnormal</translation></message>
+<message><source>循环次数</source><translation>Charge cycles</translation></message>
+<message><source>总作业时长</source><translation>Total working time</translation></message>
+<message><source>总作业距离</source><translation>Total distance</translation></message>
 <message><source>惯导模式</source><translation>Inertial mode</translation></message>
 <message><source>手动输入模式</source><translation>Manual input</translation></message>
 <message><source>手机网络</source><translation>Phone</translation></message>
 <message><source>收集中</source><translation>Collecting</translation></message>
+<message><source>故障详情</source><translation>Fault details</translation></message>
+<message><source>无</source><translation>None</translation></message>
 <message><source>无解</source><translation>No fix</translation></message>
 <message><source>暂无挂载点</source><translation>No mount points</translation></message>
+<message><source>暂无此故障的说明</source><translation>No description of this fault is available.</translation></message>
+<message><source>未插入TF卡</source><translation>No TF card</translation></message>
+<message><source>未收到设备状态</source><translation>No status from the scanner</translation></message>
 <message><source>未知</source><translation>Unknown</translation></message>
 <message><source>未连接</source><translation>Not connected</translation></message>
+<message><source>权限</source><translation>Access</translation></message>
 <message><source>查找设备</source><translation>Find device</translation></message>
 <message><source>模拟器模式</source><translation>Simulator mode</translation></message>
+<message><source>此模块没有更多数据</source><translation>This module has no readings</translation></message>
 <message><source>浮点解</source><translation>Float</translation></message>
 <message><source>清空</source><translation>Clear</translation></message>
+<message><source>温度</source><translation>Temperature</translation></message>
+<message><source>状态</source><translation>Status</translation></message>
+<message><source>生产日期</source><translation>Date of manufacture</translation></message>
+<message><source>电压</source><translation>Voltage</translation></message>
+<message><source>电流</source><translation>Current</translation></message>
+<message><source>电量</source><translation>Battery</translation></message>
+<message><source>硬件版本</source><translation>Hardware version</translation></message>
 <message><source>确定</source><translation>OK</translation></message>
 <message><source>禁用区域</source><translation>Forbidden</translation></message>
+<message><source>系统版本</source><translation>System version</translation></message>
 <message><source>网络异常</source><translation>Network problem</translation></message>
 <message><source>获取网关</source><translation>Get gateway</translation></message>
+<message><source>解状态</source><translation>Solution</translation></message>
+<message><source>设备健康</source><translation>Scanner health</translation></message>
+<message><source>设备未插入TF卡</source><translation>No TF card in the scanner</translation></message>
 <message><source>设备网络</source><translation>Device</translation></message>
 <message><source>设备连接已断开</source><translation>Device disconnected</translation></message>
 <message><source>请勿使用VPN</source><translation>Please turn off the VPN.</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Choose the right network in the Wi-Fi settings.</translation></message>
+<message><source>读写</source><translation>Read and write</translation></message>
 <message><source>跟随设备</source><translation>Default</translation></message>
 <message><source>返回</source><translation>Back</translation></message>
 <message><source>连接中</source><translation>Connecting</translation></message>
@@ -45,6 +86,7 @@
 <message><source>选择挂载点</source><translation>Choose a mount point</translation></message>
 <message><source>配准失败</source><translation>Registration failed</translation></message>
 <message><source>配准成功</source><translation>Registration succeeded</translation></message>
+<message><source>雷达型号</source><translation>LiDAR model</translation></message>
 <message><source>项目名称</source><translation>Project name</translation></message>
 </context>
 </TS>

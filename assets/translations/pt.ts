@@ -3,41 +3,82 @@
 <TS version="2.1" language="pt">
 <context>
 <name>App</name>
+<message><source>CPU使用率</source><translation>Uso da CPU</translation></message>
+<message><source>CPU温度</source><translation>Temperatura da CPU</translation></message>
 <message><source>GPS PPS模式</source><translation>Modo GPS PPS</translation></message>
+<message><source>Hms剩余空间</source><translation>Espaço livre</translation></message>
+<message><source>Hms存储</source><translation>Memória</translation></message>
+<message><source>Hms异常</source><translation>Anormal</translation></message>
+<message><source>Hms无数据</source><translation>Sem dados</translation></message>
+<message><source>Hms正常</source><translation>Normal</translation></message>
+<message><source>Hms电池</source><translation>Bateria</translation></message>
+<message><source>Hms相机</source><translation>Câmera</translation></message>
+<message><source>Hms设备</source><translation>Scanner</translation></message>
+<message><source>Hms雷达</source><translation>LiDAR</translation></message>
 <message><source>RTCM数据源</source><translation>Fonte RTCM</translation></message>
 <message><source>USB网络测试</source><translation>Teste de rede USB</translation></message>
+<message><source>上电次数</source><translation>Inicializações</translation></message>
 <message><source>关闭</source><translation>Fechar</translation></message>
+<message><source>内核版本</source><translation>Versão do kernel</translation></message>
+<message><source>内置</source><translation>Interno</translation></message>
+<message><source>写</source><translation>Gravação</translation></message>
 <message><source>准备中</source><translation>Preparando</translation></message>
 <message><source>单点解</source><translation>Autônoma</translation></message>
 <message><source>发送模拟GGA</source><translation>Enviar GGA de teste</translation></message>
 <message><source>发送模拟RTCM</source><translation>Enviar RTCM de teste</translation></message>
 <message><source>取消</source><translation>Cancelar</translation></message>
 <message><source>启用续扫</source><translation>Permitir retomar varreduras</translation></message>
+<message><source>固件版本</source><translation>Versão do firmware</translation></message>
 <message><source>固定解</source><translation>Fixa</translation></message>
 <message><source>处理中</source><translation>Processando</translation></message>
+<message><source>外置</source><translation>Externo</translation></message>
 <message><source>如需使用RTK，请开启流量</source><translation>Ative os dados móveis para usar o RTK.</translation></message>
+<message><source>存储路径</source><translation>Local de gravação</translation></message>
 <message><source>差分解</source><translation>Diferencial</translation></message>
+<message><source>开机次数</source><translation>Vezes ligado</translation></message>
 <message><source>异常</source><translation>Anormal</translation></message>
+<message><source>循环次数</source><translation>Ciclos de carga</translation></message>
+<message><source>总作业时长</source><translation>Tempo total de trabalho</translation></message>
+<message><source>总作业距离</source><translation>Distância total</translation></message>
 <message><source>惯导模式</source><translation>Modo inercial</translation></message>
 <message><source>手动输入模式</source><translation>Entrada manual</translation></message>
 <message><source>手机网络</source><translation>Telefone</translation></message>
 <message><source>收集中</source><translation>Coletando</translation></message>
+<message><source>故障详情</source><translation>Detalhes da falha</translation></message>
+<message><source>无</source><translation>Nenhum</translation></message>
 <message><source>无解</source><translation>Sem solução</translation></message>
 <message><source>暂无挂载点</source><translation>Nenhum ponto de montagem</translation></message>
+<message><source>暂无此故障的说明</source><translation>Não há descrição desta falha.</translation></message>
+<message><source>未插入TF卡</source><translation>Sem cartão TF</translation></message>
+<message><source>未收到设备状态</source><translation>O scanner não informa o estado</translation></message>
 <message><source>未知</source><translation>Desconhecido</translation></message>
 <message><source>未连接</source><translation>Não conectado</translation></message>
+<message><source>权限</source><translation>Acesso</translation></message>
 <message><source>查找设备</source><translation>Procurar dispositivo</translation></message>
 <message><source>模拟器模式</source><translation>Modo simulador</translation></message>
+<message><source>此模块没有更多数据</source><translation>Este módulo não tem leituras</translation></message>
 <message><source>浮点解</source><translation>Flutuante</translation></message>
 <message><source>清空</source><translation>Limpar</translation></message>
+<message><source>温度</source><translation>Temperatura</translation></message>
+<message><source>状态</source><translation>Estado</translation></message>
+<message><source>生产日期</source><translation>Data de fabricação</translation></message>
+<message><source>电压</source><translation>Tensão</translation></message>
+<message><source>电流</source><translation>Corrente</translation></message>
+<message><source>电量</source><translation>Bateria</translation></message>
+<message><source>硬件版本</source><translation>Versão do hardware</translation></message>
 <message><source>确定</source><translation>OK</translation></message>
 <message><source>禁用区域</source><translation>Proibida</translation></message>
+<message><source>系统版本</source><translation>Versão do sistema</translation></message>
 <message><source>网络异常</source><translation>Problema de rede</translation></message>
 <message><source>获取网关</source><translation>Obter gateway</translation></message>
+<message><source>解状态</source><translation>Solução</translation></message>
+<message><source>设备健康</source><translation>Estado do scanner</translation></message>
+<message><source>设备未插入TF卡</source><translation>O scanner está sem cartão TF</translation></message>
 <message><source>设备网络</source><translation>Dispositivo</translation></message>
 <message><source>设备连接已断开</source><translation>Dispositivo desconectado</translation></message>
 <message><source>请勿使用VPN</source><translation>Desative a VPN.</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Escolha a rede correta nas configurações de Wi-Fi.</translation></message>
+<message><source>读写</source><translation>Leitura e gravação</translation></message>
 <message><source>跟随设备</source><translation>Padrão</translation></message>
 <message><source>返回</source><translation>Voltar</translation></message>
 <message><source>连接中</source><translation>Conectando</translation></message>
@@ -45,6 +86,7 @@
 <message><source>选择挂载点</source><translation>Escolha um ponto de montagem</translation></message>
 <message><source>配准失败</source><translation>Falha no registro</translation></message>
 <message><source>配准成功</source><translation>Registro concluído</translation></message>
+<message><source>雷达型号</source><translation>Modelo do LiDAR</translation></message>
 <message><source>项目名称</source><translation>Nome do projeto</translation></message>
 </context>
 </TS>

@@ -10,6 +10,7 @@ Item {
     property string title: titleWidget?.plain ?? ""
     property TextWidget titleWidget
     property alias backWidget: back.widget
+    property alias backIconName: back.iconName
 
     signal backClicked
 

@@ -1,0 +1,17 @@
+#include "Scripts/UI/HMS/HmsCheckItem.h"
+
+#include "Scripts/UI/HMS/HmsDetailPanel.h"
+#include "Scripts/UI/HMS/HmsManager.h"
+
+namespace Quorvel::UI {
+
+void HmsCheckItem::InitItem() {
+    tgl.OnValueChanged.AddListener(this, [this](bool select) { OnItemSelect(select); });
+}
+
+void HmsCheckItem::OnItemSelect(bool select) {
+    if (select)
+        HmsManager::Instance()->hmsDetailPanel->OnSwitchCheckType(CheckType(), false);
+}
+
+} // namespace Quorvel::UI
