@@ -6,6 +6,7 @@
 #include "scene/debug/TestPanels.h"
 #include "scene/dialogs/SharedDialogs.h"
 #include "scene/health/Health.h"
+#include "scene/home/Home.h"
 #include "scene/rtk/Rtk.h"
 #include "scene/watchdog/Watchdog.h"
 
@@ -37,6 +38,7 @@ public:
     SCENE_VALUE(Quorvel::Screens::Rtk, rtk, _scene, *link.droxPlugin)
     SCENE_VALUE(Quorvel::Screens::TestPanels, testPanels, _scene, *link.droxPlugin, windows.debug)
     SCENE_VALUE(Quorvel::Screens::Health, health, _scene, windows)
+    SCENE_VALUE(Quorvel::Screens::Home, home, _scene, windows, dialogs, *link.rosManager, localeManager)
 };
 
 } // namespace Quorvel

@@ -19,6 +19,10 @@ Window {
         dark: root.app.windows.recordReplay.isOn
 
         // From the bottom up: 3D view, scan and replay controls, home, health, album, debug, shared dialogs.
+        HomeView {
+            home: root.app.home
+            window: root.app.windows.home
+        }
         HealthScreens {
             health: root.app.health
         }

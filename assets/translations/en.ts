@@ -16,77 +16,141 @@
 <message><source>Hms设备</source><translation>Scanner</translation></message>
 <message><source>Hms雷达</source><translation>LiDAR</translation></message>
 <message><source>RTCM数据源</source><translation>RTCM source</translation></message>
+<message><source>TextConntionReminder</source><translation>Choose how to connect</translation></message>
 <message><source>USB网络测试</source><translation>USB network test</translation></message>
+<message><source>Wi-Fi 设置</source><translation>Wi-Fi settings</translation></message>
+<message><source>privacy_policy.pdf</source><translation>privacy_policy-en.pdf</translation></message>
+<message><source>tutorial.pdf</source><translation>tutorial-en.pdf</translation></message>
 <message><source>上电次数</source><translation>Power-up count</translation></message>
+<message><source>下载</source><translation>Download</translation></message>
+<message><source>下载固件</source><translation>Downloading firmware</translation></message>
+<message><source>下载失败</source><translation>Download failed</translation></message>
+<message><source>下载完成</source><translation>Download complete</translation></message>
+<message><source>下载进度</source><translation>Progress</translation></message>
+<message><source>不再提示此版本</source><translation>Don’t remind me of this version</translation></message>
+<message><source>作业中，禁止此操作</source><translation>Not possible while the scanner is working</translation></message>
+<message><source>使用教程</source><translation>Tutorial</translation></message>
+<message><source>修复部分已知bug</source><translation>Fixes some known bugs</translation></message>
+<message><source>关于我们</source><translation>About us</translation></message>
 <message><source>关闭</source><translation>Close</translation></message>
 <message><source>内核版本</source><translation>Kernel version</translation></message>
 <message><source>内置</source><translation>Internal</translation></message>
+<message><source>内部版本</source><translation>In-house build</translation></message>
 <message><source>写</source><translation>Write</translation></message>
 <message><source>准备中</source><translation>Preparing</translation></message>
+<message><source>升级失败</source><translation>Update failed</translation></message>
+<message><source>升级成功，请等待1分钟</source><translation>Updated. Please wait 1 minute</translation></message>
+<message><source>升级过程中请勿关闭软件或更改网络连接状态</source><translation>Keep the app open and stay on this network during the update.</translation></message>
+<message><source>升级进度</source><translation>Progress</translation></message>
 <message><source>单点解</source><translation>Single</translation></message>
 <message><source>发送模拟GGA</source><translation>Send test GGA</translation></message>
 <message><source>发送模拟RTCM</source><translation>Send test RTCM</translation></message>
 <message><source>取消</source><translation>Cancel</translation></message>
 <message><source>启用续扫</source><translation>Enable scan resume</translation></message>
+<message><source>固件升级</source><translation>Firmware update</translation></message>
+<message><source>固件有新版本</source><translation>New scanner firmware</translation></message>
 <message><source>固件版本</source><translation>Firmware version</translation></message>
 <message><source>固定解</source><translation>Fixed</translation></message>
 <message><source>处理中</source><translation>Processing</translation></message>
 <message><source>外置</source><translation>External</translation></message>
 <message><source>如需使用RTK，请开启流量</source><translation>Turn on mobile data to use RTK.</translation></message>
 <message><source>存储路径</source><translation>Storage location</translation></message>
+<message><source>安装</source><translation>Install</translation></message>
+<message><source>完成</source><translation>Done</translation></message>
+<message><source>实时查看并录制点云</source><translation>Record and watch it live</translation></message>
+<message><source>导出</source><translation>Export</translation></message>
 <message><source>差分解</source><translation>DGNSS</translation></message>
+<message><source>已保存到 {0}</source><translation>Saved to {0}</translation></message>
+<message><source>已连接</source><translation>Connected</translation></message>
+<message><source>帮助</source><translation>Help</translation></message>
+<message><source>应用</source><translation>App</translation></message>
+<message><source>应用有新版本</source><translation>New app version</translation></message>
 <message><source>开机次数</source><translation>Power-on count</translation></message>
 <message><source>异常</source><translation>Abnormal</translation></message>
+<message><source>当前版本：</source><translation>App version: </translation></message>
 <message><source>循环次数</source><translation>Charge cycles</translation></message>
 <message><source>总作业时长</source><translation>Total working time</translation></message>
 <message><source>总作业距离</source><translation>Total distance</translation></message>
 <message><source>惯导模式</source><translation>Inertial mode</translation></message>
 <message><source>手动输入模式</source><translation>Manual input</translation></message>
 <message><source>手机网络</source><translation>Phone</translation></message>
+<message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Switch the scanner on, then join its Wi-Fi network.</translation></message>
+<message><source>扫描</source><translation>Scan</translation></message>
+<message><source>扫描仪固件</source><translation>Scanner firmware</translation></message>
+<message><source>插好 USB 线，然后在手机上开启 USB 网络共享。</source><translation>Plug in the cable, then turn on USB tethering on the phone.</translation></message>
 <message><source>收集中</source><translation>Collecting</translation></message>
 <message><source>故障详情</source><translation>Fault details</translation></message>
 <message><source>无</source><translation>None</translation></message>
+<message><source>无法打开文档</source><translation>The document cannot be opened</translation></message>
 <message><source>无解</source><translation>No fix</translation></message>
+<message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>Write to us at {0}?</translation></message>
+<message><source>是否安装固件？</source><translation>Install the firmware?</translation></message>
+<message><source>是否拨打{0}以联系我们？</source><translation>Call us at {0}?</translation></message>
 <message><source>暂无挂载点</source><translation>No mount points</translation></message>
 <message><source>暂无此故障的说明</source><translation>No description of this fault is available.</translation></message>
+<message><source>更新</source><translation>Update</translation></message>
+<message><source>最新版本：</source><translation>Latest: </translation></message>
+<message><source>有可用更新</source><translation>An update is available</translation></message>
 <message><source>未插入TF卡</source><translation>No TF card</translation></message>
 <message><source>未收到设备状态</source><translation>No status from the scanner</translation></message>
 <message><source>未知</source><translation>Unknown</translation></message>
 <message><source>未连接</source><translation>Not connected</translation></message>
 <message><source>权限</source><translation>Access</translation></message>
 <message><source>查找设备</source><translation>Find device</translation></message>
+<message><source>查看和管理项目</source><translation>View and manage projects</translation></message>
+<message><source>检测到本地已预载固件 {0}&#13;&#10;设备当前固件 {1}</source><translation>Firmware {0} is ready on this phone.&#13;&#10;The scanner has {1}.</translation></message>
 <message><source>模拟器模式</source><translation>Simulator mode</translation></message>
+<message><source>正在识别扫描仪…</source><translation>Identifying the scanner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>This module has no readings</translation></message>
 <message><source>浮点解</source><translation>Float</translation></message>
 <message><source>清空</source><translation>Clear</translation></message>
 <message><source>温度</source><translation>Temperature</translation></message>
+<message><source>版本与更新</source><translation>Updates</translation></message>
 <message><source>状态</source><translation>Status</translation></message>
 <message><source>生产日期</source><translation>Date of manufacture</translation></message>
 <message><source>电压</source><translation>Voltage</translation></message>
 <message><source>电流</source><translation>Current</translation></message>
+<message><source>电话支持</source><translation>Call support</translation></message>
 <message><source>电量</source><translation>Battery</translation></message>
+<message><source>相册</source><translation>Album</translation></message>
 <message><source>硬件版本</source><translation>Hardware version</translation></message>
 <message><source>确定</source><translation>OK</translation></message>
 <message><source>禁用区域</source><translation>Forbidden</translation></message>
+<message><source>稍后</source><translation>Later</translation></message>
 <message><source>系统版本</source><translation>System version</translation></message>
 <message><source>网络异常</source><translation>Network problem</translation></message>
+<message><source>联系我们</source><translation>Contact us</translation></message>
 <message><source>获取网关</source><translation>Get gateway</translation></message>
+<message><source>蓝牙</source><translation>Bluetooth</translation></message>
 <message><source>解状态</source><translation>Solution</translation></message>
 <message><source>设备健康</source><translation>Scanner health</translation></message>
 <message><source>设备未插入TF卡</source><translation>No TF card in the scanner</translation></message>
+<message><source>设备版本：</source><translation>On the scanner: </translation></message>
 <message><source>设备网络</source><translation>Device</translation></message>
 <message><source>设备连接已断开</source><translation>Device disconnected</translation></message>
+<message><source>语言</source><translation>Language</translation></message>
+<message><source>请先连接扫描仪</source><translation>Connect the scanner first</translation></message>
 <message><source>请勿使用VPN</source><translation>Please turn off the VPN.</translation></message>
+<message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>Keep the app open. After the download, connect the scanner and the update will be offered.</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Choose the right network in the Wi-Fi settings.</translation></message>
 <message><source>读写</source><translation>Read and write</translation></message>
+<message><source>跟随手机</source><translation>Same as phone</translation></message>
 <message><source>跟随设备</source><translation>Default</translation></message>
 <message><source>返回</source><translation>Back</translation></message>
 <message><source>连接中</source><translation>Connecting</translation></message>
 <message><source>连接成功</source><translation>Connected</translation></message>
+<message><source>连接方式</source><translation>Connection method</translation></message>
 <message><source>选择挂载点</source><translation>Choose a mount point</translation></message>
+<message><source>通过usb连接设备</source><translation>Connect over USB</translation></message>
+<message><source>通过wifi连接设备</source><translation>Connect over Wi-Fi</translation></message>
+<message><source>通过蓝牙连接设备</source><translation>Connect over Bluetooth</translation></message>
+<message><source>邮件支持</source><translation>Email support</translation></message>
 <message><source>配准失败</source><translation>Registration failed</translation></message>
 <message><source>配准成功</source><translation>Registration succeeded</translation></message>
+<message><source>问题反馈</source><translation>Feedback</translation></message>
+<message><source>隐私政策</source><translation>Privacy notice</translation></message>
 <message><source>雷达型号</source><translation>LiDAR model</translation></message>
 <message><source>项目名称</source><translation>Project name</translation></message>
+<message><source>预载版本：</source><translation>On this phone: </translation></message>
 </context>
 </TS>

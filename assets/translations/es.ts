@@ -16,77 +16,141 @@
 <message><source>Hms设备</source><translation>Escáner</translation></message>
 <message><source>Hms雷达</source><translation>LiDAR</translation></message>
 <message><source>RTCM数据源</source><translation>Fuente RTCM</translation></message>
+<message><source>TextConntionReminder</source><translation>Elija cómo conectar</translation></message>
 <message><source>USB网络测试</source><translation>Prueba de red USB</translation></message>
+<message><source>Wi-Fi 设置</source><translation>Ajustes de Wi-Fi</translation></message>
+<message><source>privacy_policy.pdf</source><translation>privacy_policy-en.pdf</translation></message>
+<message><source>tutorial.pdf</source><translation>tutorial-en.pdf</translation></message>
 <message><source>上电次数</source><translation>Arranques</translation></message>
+<message><source>下载</source><translation>Descargar</translation></message>
+<message><source>下载固件</source><translation>Descarga de firmware</translation></message>
+<message><source>下载失败</source><translation>Error de descarga</translation></message>
+<message><source>下载完成</source><translation>Descarga completada</translation></message>
+<message><source>下载进度</source><translation>Progreso</translation></message>
+<message><source>不再提示此版本</source><translation>No recordarme esta versión</translation></message>
+<message><source>作业中，禁止此操作</source><translation>No es posible mientras el escáner trabaja</translation></message>
+<message><source>使用教程</source><translation>Tutorial</translation></message>
+<message><source>修复部分已知bug</source><translation>Corrige algunos errores conocidos</translation></message>
+<message><source>关于我们</source><translation>Sobre nosotros</translation></message>
 <message><source>关闭</source><translation>Cerrar</translation></message>
 <message><source>内核版本</source><translation>Versión del núcleo</translation></message>
 <message><source>内置</source><translation>Interna</translation></message>
+<message><source>内部版本</source><translation>Versión interna</translation></message>
 <message><source>写</source><translation>Escritura</translation></message>
 <message><source>准备中</source><translation>Preparando</translation></message>
+<message><source>升级失败</source><translation>Error de actualización</translation></message>
+<message><source>升级成功，请等待1分钟</source><translation>Actualizado. Espere 1 minuto</translation></message>
+<message><source>升级过程中请勿关闭软件或更改网络连接状态</source><translation>No cierre la aplicación ni cambie de red durante la actualización.</translation></message>
+<message><source>升级进度</source><translation>Progreso</translation></message>
 <message><source>单点解</source><translation>Autónoma</translation></message>
 <message><source>发送模拟GGA</source><translation>Enviar GGA de prueba</translation></message>
 <message><source>发送模拟RTCM</source><translation>Enviar RTCM de prueba</translation></message>
 <message><source>取消</source><translation>Cancelar</translation></message>
 <message><source>启用续扫</source><translation>Permitir reanudar escaneos</translation></message>
+<message><source>固件升级</source><translation>Actualización de firmware</translation></message>
+<message><source>固件有新版本</source><translation>Nuevo firmware</translation></message>
 <message><source>固件版本</source><translation>Versión de firmware</translation></message>
 <message><source>固定解</source><translation>Fija</translation></message>
 <message><source>处理中</source><translation>Procesando</translation></message>
 <message><source>外置</source><translation>Externa</translation></message>
 <message><source>如需使用RTK，请开启流量</source><translation>Active los datos móviles para usar RTK.</translation></message>
 <message><source>存储路径</source><translation>Ubicación</translation></message>
+<message><source>安装</source><translation>Instalar</translation></message>
+<message><source>完成</source><translation>Listo</translation></message>
+<message><source>实时查看并录制点云</source><translation>Grabar y ver en directo</translation></message>
+<message><source>导出</source><translation>Exportar</translation></message>
 <message><source>差分解</source><translation>Diferencial</translation></message>
+<message><source>已保存到 {0}</source><translation>Guardado en {0}</translation></message>
+<message><source>已连接</source><translation>Conectado</translation></message>
+<message><source>帮助</source><translation>Ayuda</translation></message>
+<message><source>应用</source><translation>Aplicación</translation></message>
+<message><source>应用有新版本</source><translation>Nueva versión de la app</translation></message>
 <message><source>开机次数</source><translation>Encendidos</translation></message>
 <message><source>异常</source><translation>Anómalo</translation></message>
+<message><source>当前版本：</source><translation>Versión actual: </translation></message>
 <message><source>循环次数</source><translation>Ciclos de carga</translation></message>
 <message><source>总作业时长</source><translation>Tiempo total de trabajo</translation></message>
 <message><source>总作业距离</source><translation>Distancia total</translation></message>
 <message><source>惯导模式</source><translation>Modo inercial</translation></message>
 <message><source>手动输入模式</source><translation>Entrada manual</translation></message>
 <message><source>手机网络</source><translation>Teléfono</translation></message>
+<message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Encienda el escáner y únase a su red Wi-Fi.</translation></message>
+<message><source>扫描</source><translation>Escanear</translation></message>
+<message><source>扫描仪固件</source><translation>Firmware del escáner</translation></message>
+<message><source>插好 USB 线，然后在手机上开启 USB 网络共享。</source><translation>Conecte el cable y active la conexión compartida por USB.</translation></message>
 <message><source>收集中</source><translation>Capturando</translation></message>
 <message><source>故障详情</source><translation>Detalles del fallo</translation></message>
 <message><source>无</source><translation>Ninguno</translation></message>
+<message><source>无法打开文档</source><translation>No se puede abrir el documento</translation></message>
 <message><source>无解</source><translation>Sin solución</translation></message>
+<message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>¿Escribirnos a {0}?</translation></message>
+<message><source>是否安装固件？</source><translation>¿Instalar el firmware?</translation></message>
+<message><source>是否拨打{0}以联系我们？</source><translation>¿Llamarnos al {0}?</translation></message>
 <message><source>暂无挂载点</source><translation>No hay puntos de montaje</translation></message>
 <message><source>暂无此故障的说明</source><translation>No hay descripción de este fallo.</translation></message>
+<message><source>更新</source><translation>Actualizar</translation></message>
+<message><source>最新版本：</source><translation>Más reciente: </translation></message>
+<message><source>有可用更新</source><translation>Hay una actualización</translation></message>
 <message><source>未插入TF卡</source><translation>Sin tarjeta TF</translation></message>
 <message><source>未收到设备状态</source><translation>El escáner no informa de su estado</translation></message>
 <message><source>未知</source><translation>Desconocido</translation></message>
 <message><source>未连接</source><translation>Sin conexión</translation></message>
 <message><source>权限</source><translation>Acceso</translation></message>
 <message><source>查找设备</source><translation>Buscar dispositivo</translation></message>
+<message><source>查看和管理项目</source><translation>Ver y gestionar proyectos</translation></message>
+<message><source>检测到本地已预载固件 {0}&#13;&#10;设备当前固件 {1}</source><translation>El firmware {0} está listo en el teléfono.&#13;&#10;El escáner tiene {1}.</translation></message>
 <message><source>模拟器模式</source><translation>Modo simulador</translation></message>
+<message><source>正在识别扫描仪…</source><translation>Identificando el escáner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>Este módulo no tiene lecturas</translation></message>
 <message><source>浮点解</source><translation>Flotante</translation></message>
 <message><source>清空</source><translation>Borrar</translation></message>
 <message><source>温度</source><translation>Temperatura</translation></message>
+<message><source>版本与更新</source><translation>Actualizaciones</translation></message>
 <message><source>状态</source><translation>Estado</translation></message>
 <message><source>生产日期</source><translation>Fecha de fabricación</translation></message>
 <message><source>电压</source><translation>Tensión</translation></message>
 <message><source>电流</source><translation>Corriente</translation></message>
+<message><source>电话支持</source><translation>Llamar a soporte</translation></message>
 <message><source>电量</source><translation>Batería</translation></message>
+<message><source>相册</source><translation>Álbum</translation></message>
 <message><source>硬件版本</source><translation>Versión de hardware</translation></message>
 <message><source>确定</source><translation>Aceptar</translation></message>
 <message><source>禁用区域</source><translation>Prohibida</translation></message>
+<message><source>稍后</source><translation>Más tarde</translation></message>
 <message><source>系统版本</source><translation>Versión del sistema</translation></message>
 <message><source>网络异常</source><translation>Problema de red</translation></message>
+<message><source>联系我们</source><translation>Contacto</translation></message>
 <message><source>获取网关</source><translation>Obtener puerta de enlace</translation></message>
+<message><source>蓝牙</source><translation>Bluetooth</translation></message>
 <message><source>解状态</source><translation>Solución</translation></message>
 <message><source>设备健康</source><translation>Estado del escáner</translation></message>
 <message><source>设备未插入TF卡</source><translation>El escáner no tiene tarjeta TF</translation></message>
+<message><source>设备版本：</source><translation>En el escáner: </translation></message>
 <message><source>设备网络</source><translation>Dispositivo</translation></message>
 <message><source>设备连接已断开</source><translation>Dispositivo desconectado</translation></message>
+<message><source>语言</source><translation>Idioma</translation></message>
+<message><source>请先连接扫描仪</source><translation>Conecte antes el escáner</translation></message>
 <message><source>请勿使用VPN</source><translation>Desactive la VPN.</translation></message>
+<message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>No cierre la aplicación. Tras la descarga, conecte el escáner y se ofrecerá la actualización.</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Elija la red adecuada en los ajustes de Wi-Fi.</translation></message>
 <message><source>读写</source><translation>Lectura y escritura</translation></message>
+<message><source>跟随手机</source><translation>Como el teléfono</translation></message>
 <message><source>跟随设备</source><translation>Automática</translation></message>
 <message><source>返回</source><translation>Atrás</translation></message>
 <message><source>连接中</source><translation>Conectando</translation></message>
 <message><source>连接成功</source><translation>Conectado</translation></message>
+<message><source>连接方式</source><translation>Tipo de conexión</translation></message>
 <message><source>选择挂载点</source><translation>Elija un punto de montaje</translation></message>
+<message><source>通过usb连接设备</source><translation>Conectar por USB</translation></message>
+<message><source>通过wifi连接设备</source><translation>Conectar por Wi-Fi</translation></message>
+<message><source>通过蓝牙连接设备</source><translation>Conectar por Bluetooth</translation></message>
+<message><source>邮件支持</source><translation>Escribir a soporte</translation></message>
 <message><source>配准失败</source><translation>Registro fallido</translation></message>
 <message><source>配准成功</source><translation>Registro correcto</translation></message>
+<message><source>问题反馈</source><translation>Comentarios</translation></message>
+<message><source>隐私政策</source><translation>Aviso de privacidad</translation></message>
 <message><source>雷达型号</source><translation>Modelo de LiDAR</translation></message>
 <message><source>项目名称</source><translation>Nombre del proyecto</translation></message>
+<message><source>预载版本：</source><translation>En el teléfono: </translation></message>
 </context>
 </TS>

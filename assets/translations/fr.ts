@@ -16,77 +16,141 @@
 <message><source>Hms设备</source><translation>Scanner</translation></message>
 <message><source>Hms雷达</source><translation>LiDAR</translation></message>
 <message><source>RTCM数据源</source><translation>Source RTCM</translation></message>
+<message><source>TextConntionReminder</source><translation>Choisissez le mode de connexion</translation></message>
 <message><source>USB网络测试</source><translation>Test du réseau USB</translation></message>
+<message><source>Wi-Fi 设置</source><translation>Réglages Wi-Fi</translation></message>
+<message><source>privacy_policy.pdf</source><translation>privacy_policy-en.pdf</translation></message>
+<message><source>tutorial.pdf</source><translation>tutorial-en.pdf</translation></message>
 <message><source>上电次数</source><translation>Mises sous tension</translation></message>
+<message><source>下载</source><translation>Télécharger</translation></message>
+<message><source>下载固件</source><translation>Téléchargement du micrologiciel</translation></message>
+<message><source>下载失败</source><translation>Échec du téléchargement</translation></message>
+<message><source>下载完成</source><translation>Téléchargement terminé</translation></message>
+<message><source>下载进度</source><translation>Progression</translation></message>
+<message><source>不再提示此版本</source><translation>Ne plus me proposer cette version</translation></message>
+<message><source>作业中，禁止此操作</source><translation>Impossible pendant que le scanner travaille</translation></message>
+<message><source>使用教程</source><translation>Tutoriel</translation></message>
+<message><source>修复部分已知bug</source><translation>Corrige des bogues connus</translation></message>
+<message><source>关于我们</source><translation>À propos de nous</translation></message>
 <message><source>关闭</source><translation>Fermer</translation></message>
 <message><source>内核版本</source><translation>Version du noyau</translation></message>
 <message><source>内置</source><translation>Interne</translation></message>
+<message><source>内部版本</source><translation>Version interne</translation></message>
 <message><source>写</source><translation>Écriture</translation></message>
 <message><source>准备中</source><translation>Préparation</translation></message>
+<message><source>升级失败</source><translation>Échec de la mise à jour</translation></message>
+<message><source>升级成功，请等待1分钟</source><translation>Terminé. Patientez 1 minute</translation></message>
+<message><source>升级过程中请勿关闭软件或更改网络连接状态</source><translation>Ne fermez pas l’application et ne changez pas de réseau pendant la mise à jour.</translation></message>
+<message><source>升级进度</source><translation>Progression</translation></message>
 <message><source>单点解</source><translation>Autonome</translation></message>
 <message><source>发送模拟GGA</source><translation>Envoyer des GGA de test</translation></message>
 <message><source>发送模拟RTCM</source><translation>Envoyer un RTCM de test</translation></message>
 <message><source>取消</source><translation>Annuler</translation></message>
 <message><source>启用续扫</source><translation>Activer la reprise de scan</translation></message>
+<message><source>固件升级</source><translation>Mise à jour du micrologiciel</translation></message>
+<message><source>固件有新版本</source><translation>Nouveau micrologiciel</translation></message>
 <message><source>固件版本</source><translation>Version du firmware</translation></message>
 <message><source>固定解</source><translation>Fixe</translation></message>
 <message><source>处理中</source><translation>Traitement</translation></message>
 <message><source>外置</source><translation>Externe</translation></message>
 <message><source>如需使用RTK，请开启流量</source><translation>Activez les données mobiles pour utiliser le RTK.</translation></message>
 <message><source>存储路径</source><translation>Emplacement</translation></message>
+<message><source>安装</source><translation>Installer</translation></message>
+<message><source>完成</source><translation>Terminé</translation></message>
+<message><source>实时查看并录制点云</source><translation>Enregistrer et voir en direct</translation></message>
+<message><source>导出</source><translation>Exporter</translation></message>
 <message><source>差分解</source><translation>Différentielle</translation></message>
+<message><source>已保存到 {0}</source><translation>Enregistré dans {0}</translation></message>
+<message><source>已连接</source><translation>Connecté</translation></message>
+<message><source>帮助</source><translation>Aide</translation></message>
+<message><source>应用</source><translation>Application</translation></message>
+<message><source>应用有新版本</source><translation>Nouvelle version de l’application</translation></message>
 <message><source>开机次数</source><translation>Mises en marche</translation></message>
 <message><source>异常</source><translation>Anomalie</translation></message>
+<message><source>当前版本：</source><translation>Version actuelle : </translation></message>
 <message><source>循环次数</source><translation>Cycles de charge</translation></message>
 <message><source>总作业时长</source><translation>Temps de travail total</translation></message>
 <message><source>总作业距离</source><translation>Distance totale</translation></message>
 <message><source>惯导模式</source><translation>Mode inertiel</translation></message>
 <message><source>手动输入模式</source><translation>Saisie manuelle</translation></message>
 <message><source>手机网络</source><translation>Téléphone</translation></message>
+<message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Allumez le scanner, puis rejoignez son réseau Wi-Fi.</translation></message>
+<message><source>扫描</source><translation>Numériser</translation></message>
+<message><source>扫描仪固件</source><translation>Micrologiciel</translation></message>
+<message><source>插好 USB 线，然后在手机上开启 USB 网络共享。</source><translation>Branchez le câble, puis activez le partage de connexion USB.</translation></message>
 <message><source>收集中</source><translation>Acquisition</translation></message>
 <message><source>故障详情</source><translation>Détails du défaut</translation></message>
 <message><source>无</source><translation>Aucun</translation></message>
+<message><source>无法打开文档</source><translation>Impossible d’ouvrir le document</translation></message>
 <message><source>无解</source><translation>Aucune solution</translation></message>
+<message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>Nous écrire à {0} ?</translation></message>
+<message><source>是否安装固件？</source><translation>Installer le micrologiciel ?</translation></message>
+<message><source>是否拨打{0}以联系我们？</source><translation>Nous appeler au {0} ?</translation></message>
 <message><source>暂无挂载点</source><translation>Aucun point de montage</translation></message>
 <message><source>暂无此故障的说明</source><translation>Aucune description de ce défaut n’est disponible.</translation></message>
+<message><source>更新</source><translation>Mettre à jour</translation></message>
+<message><source>最新版本：</source><translation>Dernière : </translation></message>
+<message><source>有可用更新</source><translation>Mise à jour disponible</translation></message>
 <message><source>未插入TF卡</source><translation>Aucune carte TF</translation></message>
 <message><source>未收到设备状态</source><translation>Aucun état reçu du scanner</translation></message>
 <message><source>未知</source><translation>Inconnu</translation></message>
 <message><source>未连接</source><translation>Non connecté</translation></message>
 <message><source>权限</source><translation>Accès</translation></message>
 <message><source>查找设备</source><translation>Chercher l’appareil</translation></message>
+<message><source>查看和管理项目</source><translation>Voir et gérer les projets</translation></message>
+<message><source>检测到本地已预载固件 {0}&#13;&#10;设备当前固件 {1}</source><translation>Le micrologiciel {0} est prêt sur ce téléphone.&#13;&#10;Le scanner utilise {1}.</translation></message>
 <message><source>模拟器模式</source><translation>Mode simulateur</translation></message>
+<message><source>正在识别扫描仪…</source><translation>Identification du scanner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>Ce module ne fournit aucune mesure</translation></message>
 <message><source>浮点解</source><translation>Flottante</translation></message>
 <message><source>清空</source><translation>Effacer</translation></message>
 <message><source>温度</source><translation>Température</translation></message>
+<message><source>版本与更新</source><translation>Mises à jour</translation></message>
 <message><source>状态</source><translation>État</translation></message>
 <message><source>生产日期</source><translation>Date de fabrication</translation></message>
 <message><source>电压</source><translation>Tension</translation></message>
 <message><source>电流</source><translation>Courant</translation></message>
+<message><source>电话支持</source><translation>Appeler l’assistance</translation></message>
 <message><source>电量</source><translation>Batterie</translation></message>
+<message><source>相册</source><translation>Album</translation></message>
 <message><source>硬件版本</source><translation>Version matérielle</translation></message>
 <message><source>确定</source><translation>OK</translation></message>
 <message><source>禁用区域</source><translation>Interdite</translation></message>
+<message><source>稍后</source><translation>Plus tard</translation></message>
 <message><source>系统版本</source><translation>Version du système</translation></message>
 <message><source>网络异常</source><translation>Problème de réseau</translation></message>
+<message><source>联系我们</source><translation>Nous contacter</translation></message>
 <message><source>获取网关</source><translation>Obtenir la passerelle</translation></message>
+<message><source>蓝牙</source><translation>Bluetooth</translation></message>
 <message><source>解状态</source><translation>Solution</translation></message>
 <message><source>设备健康</source><translation>État du scanner</translation></message>
 <message><source>设备未插入TF卡</source><translation>Aucune carte TF dans le scanner</translation></message>
+<message><source>设备版本：</source><translation>Sur le scanner : </translation></message>
 <message><source>设备网络</source><translation>Appareil</translation></message>
 <message><source>设备连接已断开</source><translation>Appareil déconnecté</translation></message>
+<message><source>语言</source><translation>Langue</translation></message>
+<message><source>请先连接扫描仪</source><translation>Connectez d’abord le scanner</translation></message>
 <message><source>请勿使用VPN</source><translation>Veuillez désactiver le VPN.</translation></message>
+<message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>Laissez l’application ouverte. Après le téléchargement, connectez le scanner : la mise à jour sera proposée.</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Choisissez le bon réseau dans les réglages Wi-Fi.</translation></message>
 <message><source>读写</source><translation>Lecture et écriture</translation></message>
+<message><source>跟随手机</source><translation>Comme le téléphone</translation></message>
 <message><source>跟随设备</source><translation>Par défaut</translation></message>
 <message><source>返回</source><translation>Retour</translation></message>
 <message><source>连接中</source><translation>Connexion en cours</translation></message>
 <message><source>连接成功</source><translation>Connecté</translation></message>
+<message><source>连接方式</source><translation>Mode de connexion</translation></message>
 <message><source>选择挂载点</source><translation>Choisir un point de montage</translation></message>
+<message><source>通过usb连接设备</source><translation>Connexion par USB</translation></message>
+<message><source>通过wifi连接设备</source><translation>Connexion par Wi-Fi</translation></message>
+<message><source>通过蓝牙连接设备</source><translation>Connexion par Bluetooth</translation></message>
+<message><source>邮件支持</source><translation>Écrire à l’assistance</translation></message>
 <message><source>配准失败</source><translation>Échec du recalage</translation></message>
 <message><source>配准成功</source><translation>Recalage réussi</translation></message>
+<message><source>问题反馈</source><translation>Commentaires</translation></message>
+<message><source>隐私政策</source><translation>Avis de confidentialité</translation></message>
 <message><source>雷达型号</source><translation>Modèle de LiDAR</translation></message>
 <message><source>项目名称</source><translation>Nom du projet</translation></message>
+<message><source>预载版本：</source><translation>Sur le téléphone : </translation></message>
 </context>
 </TS>

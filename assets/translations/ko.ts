@@ -16,77 +16,141 @@
 <message><source>Hms设备</source><translation>스캐너</translation></message>
 <message><source>Hms雷达</source><translation>LiDAR</translation></message>
 <message><source>RTCM数据源</source><translation>RTCM 소스</translation></message>
+<message><source>TextConntionReminder</source><translation>연결 방식을 선택하세요</translation></message>
 <message><source>USB网络测试</source><translation>USB 네트워크 테스트</translation></message>
+<message><source>Wi-Fi 设置</source><translation>Wi-Fi 설정</translation></message>
+<message><source>privacy_policy.pdf</source><translation>privacy_policy-en.pdf</translation></message>
+<message><source>tutorial.pdf</source><translation>tutorial-en.pdf</translation></message>
 <message><source>上电次数</source><translation>전원 인가 횟수</translation></message>
+<message><source>下载</source><translation>다운로드</translation></message>
+<message><source>下载固件</source><translation>펌웨어 다운로드</translation></message>
+<message><source>下载失败</source><translation>다운로드 실패</translation></message>
+<message><source>下载完成</source><translation>다운로드 완료</translation></message>
+<message><source>下载进度</source><translation>다운로드 진행률</translation></message>
+<message><source>不再提示此版本</source><translation>이 버전 다시 알리지 않기</translation></message>
+<message><source>作业中，禁止此操作</source><translation>작업 중에는 할 수 없습니다</translation></message>
+<message><source>使用教程</source><translation>사용 안내</translation></message>
+<message><source>修复部分已知bug</source><translation>알려진 버그 일부를 수정했습니다</translation></message>
+<message><source>关于我们</source><translation>회사 소개</translation></message>
 <message><source>关闭</source><translation>닫기</translation></message>
 <message><source>内核版本</source><translation>커널 버전</translation></message>
 <message><source>内置</source><translation>내장</translation></message>
+<message><source>内部版本</source><translation>내부 빌드</translation></message>
 <message><source>写</source><translation>쓰기</translation></message>
 <message><source>准备中</source><translation>준비 중</translation></message>
+<message><source>升级失败</source><translation>업데이트 실패</translation></message>
+<message><source>升级成功，请等待1分钟</source><translation>완료되었습니다. 1분 기다려 주세요</translation></message>
+<message><source>升级过程中请勿关闭软件或更改网络连接状态</source><translation>업데이트 중에는 앱을 닫거나 네트워크를 변경하지 마세요.</translation></message>
+<message><source>升级进度</source><translation>진행률</translation></message>
 <message><source>单点解</source><translation>단독 측위</translation></message>
 <message><source>发送模拟GGA</source><translation>테스트 GGA 전송</translation></message>
 <message><source>发送模拟RTCM</source><translation>테스트 RTCM 전송</translation></message>
 <message><source>取消</source><translation>취소</translation></message>
 <message><source>启用续扫</source><translation>이어서 스캔 사용</translation></message>
+<message><source>固件升级</source><translation>펌웨어 업데이트</translation></message>
+<message><source>固件有新版本</source><translation>새 스캐너 펌웨어</translation></message>
 <message><source>固件版本</source><translation>펌웨어 버전</translation></message>
 <message><source>固定解</source><translation>고정해</translation></message>
 <message><source>处理中</source><translation>처리 중</translation></message>
 <message><source>外置</source><translation>외장</translation></message>
 <message><source>如需使用RTK，请开启流量</source><translation>RTK를 사용하려면 모바일 데이터를 켜세요.</translation></message>
 <message><source>存储路径</source><translation>저장 위치</translation></message>
+<message><source>安装</source><translation>설치</translation></message>
+<message><source>完成</source><translation>완료</translation></message>
+<message><source>实时查看并录制点云</source><translation>기록하고 실시간으로 보기</translation></message>
+<message><source>导出</source><translation>내보내기</translation></message>
 <message><source>差分解</source><translation>DGNSS</translation></message>
+<message><source>已保存到 {0}</source><translation>{0}에 저장했습니다</translation></message>
+<message><source>已连接</source><translation>연결됨</translation></message>
+<message><source>帮助</source><translation>도움말</translation></message>
+<message><source>应用</source><translation>앱</translation></message>
+<message><source>应用有新版本</source><translation>새 앱 버전</translation></message>
 <message><source>开机次数</source><translation>전원 켠 횟수</translation></message>
 <message><source>异常</source><translation>이상</translation></message>
+<message><source>当前版本：</source><translation>현재 버전: </translation></message>
 <message><source>循环次数</source><translation>충전 사이클</translation></message>
 <message><source>总作业时长</source><translation>총 작업 시간</translation></message>
 <message><source>总作业距离</source><translation>총 작업 거리</translation></message>
 <message><source>惯导模式</source><translation>관성 항법 모드</translation></message>
 <message><source>手动输入模式</source><translation>수동 입력 모드</translation></message>
 <message><source>手机网络</source><translation>휴대폰</translation></message>
+<message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>스캐너를 켜고 스캐너의 Wi-Fi에 접속하세요.</translation></message>
+<message><source>扫描</source><translation>스캔</translation></message>
+<message><source>扫描仪固件</source><translation>스캐너 펌웨어</translation></message>
+<message><source>插好 USB 线，然后在手机上开启 USB 网络共享。</source><translation>케이블을 연결하고 휴대폰에서 USB 테더링을 켜세요.</translation></message>
 <message><source>收集中</source><translation>수집 중</translation></message>
 <message><source>故障详情</source><translation>오류 세부 정보</translation></message>
 <message><source>无</source><translation>없음</translation></message>
+<message><source>无法打开文档</source><translation>문서를 열 수 없습니다</translation></message>
 <message><source>无解</source><translation>측위 불가</translation></message>
+<message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>{0}(으)로 메일을 보낼까요?</translation></message>
+<message><source>是否安装固件？</source><translation>펌웨어를 설치할까요?</translation></message>
+<message><source>是否拨打{0}以联系我们？</source><translation>{0}(으)로 전화할까요?</translation></message>
 <message><source>暂无挂载点</source><translation>마운트 포인트 없음</translation></message>
 <message><source>暂无此故障的说明</source><translation>이 오류에 대한 설명이 없습니다.</translation></message>
+<message><source>更新</source><translation>업데이트</translation></message>
+<message><source>最新版本：</source><translation>최신 버전: </translation></message>
+<message><source>有可用更新</source><translation>업데이트가 있습니다</translation></message>
 <message><source>未插入TF卡</source><translation>TF 카드 없음</translation></message>
 <message><source>未收到设备状态</source><translation>스캐너 상태를 받지 못했습니다</translation></message>
 <message><source>未知</source><translation>알 수 없음</translation></message>
 <message><source>未连接</source><translation>연결 안 됨</translation></message>
 <message><source>权限</source><translation>권한</translation></message>
 <message><source>查找设备</source><translation>장치 찾기</translation></message>
+<message><source>查看和管理项目</source><translation>프로젝트 보기 및 관리</translation></message>
+<message><source>检测到本地已预载固件 {0}&#13;&#10;设备当前固件 {1}</source><translation>휴대폰에 펌웨어 {0}이(가) 준비되어 있습니다.&#13;&#10;장치의 현재 펌웨어는 {1}입니다.</translation></message>
 <message><source>模拟器模式</source><translation>시뮬레이터 모드</translation></message>
+<message><source>正在识别扫描仪…</source><translation>스캐너 확인 중…</translation></message>
 <message><source>此模块没有更多数据</source><translation>이 모듈에는 측정값이 없습니다</translation></message>
 <message><source>浮点解</source><translation>유동해</translation></message>
 <message><source>清空</source><translation>지우기</translation></message>
 <message><source>温度</source><translation>온도</translation></message>
+<message><source>版本与更新</source><translation>업데이트</translation></message>
 <message><source>状态</source><translation>상태</translation></message>
 <message><source>生产日期</source><translation>제조일</translation></message>
 <message><source>电压</source><translation>전압</translation></message>
 <message><source>电流</source><translation>전류</translation></message>
+<message><source>电话支持</source><translation>전화 지원</translation></message>
 <message><source>电量</source><translation>배터리</translation></message>
+<message><source>相册</source><translation>앨범</translation></message>
 <message><source>硬件版本</source><translation>하드웨어 버전</translation></message>
 <message><source>确定</source><translation>확인</translation></message>
 <message><source>禁用区域</source><translation>금지</translation></message>
+<message><source>稍后</source><translation>나중에</translation></message>
 <message><source>系统版本</source><translation>시스템 버전</translation></message>
 <message><source>网络异常</source><translation>네트워크 오류</translation></message>
+<message><source>联系我们</source><translation>문의하기</translation></message>
 <message><source>获取网关</source><translation>게이트웨이 가져오기</translation></message>
+<message><source>蓝牙</source><translation>블루투스</translation></message>
 <message><source>解状态</source><translation>측위 상태</translation></message>
 <message><source>设备健康</source><translation>스캐너 상태</translation></message>
 <message><source>设备未插入TF卡</source><translation>스캐너에 TF 카드가 없습니다</translation></message>
+<message><source>设备版本：</source><translation>장치 버전: </translation></message>
 <message><source>设备网络</source><translation>장치</translation></message>
 <message><source>设备连接已断开</source><translation>장치 연결이 끊어졌습니다</translation></message>
+<message><source>语言</source><translation>언어</translation></message>
+<message><source>请先连接扫描仪</source><translation>먼저 스캐너를 연결하세요</translation></message>
 <message><source>请勿使用VPN</source><translation>VPN을 꺼 주세요.</translation></message>
+<message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>앱을 닫지 마세요. 다운로드 후 장치를 연결하면 업데이트가 안내됩니다.</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Wi-Fi 설정에서 알맞은 네트워크를 선택하세요.</translation></message>
 <message><source>读写</source><translation>읽기 및 쓰기</translation></message>
+<message><source>跟随手机</source><translation>휴대폰과 동일</translation></message>
 <message><source>跟随设备</source><translation>기본값</translation></message>
 <message><source>返回</source><translation>뒤로</translation></message>
 <message><source>连接中</source><translation>연결 중</translation></message>
 <message><source>连接成功</source><translation>연결됨</translation></message>
+<message><source>连接方式</source><translation>연결 방식</translation></message>
 <message><source>选择挂载点</source><translation>마운트 포인트 선택</translation></message>
+<message><source>通过usb连接设备</source><translation>USB로 연결</translation></message>
+<message><source>通过wifi连接设备</source><translation>Wi-Fi로 연결</translation></message>
+<message><source>通过蓝牙连接设备</source><translation>블루투스로 연결</translation></message>
+<message><source>邮件支持</source><translation>이메일 지원</translation></message>
 <message><source>配准失败</source><translation>정합 실패</translation></message>
 <message><source>配准成功</source><translation>정합 성공</translation></message>
+<message><source>问题反馈</source><translation>의견 보내기</translation></message>
+<message><source>隐私政策</source><translation>개인정보 처리방침</translation></message>
 <message><source>雷达型号</source><translation>LiDAR 모델</translation></message>
 <message><source>项目名称</source><translation>프로젝트 이름</translation></message>
+<message><source>预载版本：</source><translation>받아 둔 버전: </translation></message>
 </context>
 </TS>

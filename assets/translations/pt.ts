@@ -16,77 +16,141 @@
 <message><source>Hms设备</source><translation>Scanner</translation></message>
 <message><source>Hms雷达</source><translation>LiDAR</translation></message>
 <message><source>RTCM数据源</source><translation>Fonte RTCM</translation></message>
+<message><source>TextConntionReminder</source><translation>Escolha como conectar</translation></message>
 <message><source>USB网络测试</source><translation>Teste de rede USB</translation></message>
+<message><source>Wi-Fi 设置</source><translation>Configurações de Wi-Fi</translation></message>
+<message><source>privacy_policy.pdf</source><translation>privacy_policy-en.pdf</translation></message>
+<message><source>tutorial.pdf</source><translation>tutorial-en.pdf</translation></message>
 <message><source>上电次数</source><translation>Inicializações</translation></message>
+<message><source>下载</source><translation>Baixar</translation></message>
+<message><source>下载固件</source><translation>Download do firmware</translation></message>
+<message><source>下载失败</source><translation>Falha no download</translation></message>
+<message><source>下载完成</source><translation>Download concluído</translation></message>
+<message><source>下载进度</source><translation>Progresso</translation></message>
+<message><source>不再提示此版本</source><translation>Não lembrar desta versão</translation></message>
+<message><source>作业中，禁止此操作</source><translation>Não é possível enquanto o scanner trabalha</translation></message>
+<message><source>使用教程</source><translation>Tutorial</translation></message>
+<message><source>修复部分已知bug</source><translation>Corrige alguns erros conhecidos</translation></message>
+<message><source>关于我们</source><translation>Sobre nós</translation></message>
 <message><source>关闭</source><translation>Fechar</translation></message>
 <message><source>内核版本</source><translation>Versão do kernel</translation></message>
 <message><source>内置</source><translation>Interno</translation></message>
+<message><source>内部版本</source><translation>Versão interna</translation></message>
 <message><source>写</source><translation>Gravação</translation></message>
 <message><source>准备中</source><translation>Preparando</translation></message>
+<message><source>升级失败</source><translation>Falha na atualização</translation></message>
+<message><source>升级成功，请等待1分钟</source><translation>Atualizado. Aguarde 1 minuto</translation></message>
+<message><source>升级过程中请勿关闭软件或更改网络连接状态</source><translation>Não feche o app nem troque de rede durante a atualização.</translation></message>
+<message><source>升级进度</source><translation>Progresso</translation></message>
 <message><source>单点解</source><translation>Autônoma</translation></message>
 <message><source>发送模拟GGA</source><translation>Enviar GGA de teste</translation></message>
 <message><source>发送模拟RTCM</source><translation>Enviar RTCM de teste</translation></message>
 <message><source>取消</source><translation>Cancelar</translation></message>
 <message><source>启用续扫</source><translation>Permitir retomar varreduras</translation></message>
+<message><source>固件升级</source><translation>Atualização do firmware</translation></message>
+<message><source>固件有新版本</source><translation>Novo firmware</translation></message>
 <message><source>固件版本</source><translation>Versão do firmware</translation></message>
 <message><source>固定解</source><translation>Fixa</translation></message>
 <message><source>处理中</source><translation>Processando</translation></message>
 <message><source>外置</source><translation>Externo</translation></message>
 <message><source>如需使用RTK，请开启流量</source><translation>Ative os dados móveis para usar o RTK.</translation></message>
 <message><source>存储路径</source><translation>Local de gravação</translation></message>
+<message><source>安装</source><translation>Instalar</translation></message>
+<message><source>完成</source><translation>Concluído</translation></message>
+<message><source>实时查看并录制点云</source><translation>Gravar e ver ao vivo</translation></message>
+<message><source>导出</source><translation>Exportar</translation></message>
 <message><source>差分解</source><translation>Diferencial</translation></message>
+<message><source>已保存到 {0}</source><translation>Salvo em {0}</translation></message>
+<message><source>已连接</source><translation>Conectado</translation></message>
+<message><source>帮助</source><translation>Ajuda</translation></message>
+<message><source>应用</source><translation>Aplicativo</translation></message>
+<message><source>应用有新版本</source><translation>Nova versão do app</translation></message>
 <message><source>开机次数</source><translation>Vezes ligado</translation></message>
 <message><source>异常</source><translation>Anormal</translation></message>
+<message><source>当前版本：</source><translation>Versão atual: </translation></message>
 <message><source>循环次数</source><translation>Ciclos de carga</translation></message>
 <message><source>总作业时长</source><translation>Tempo total de trabalho</translation></message>
 <message><source>总作业距离</source><translation>Distância total</translation></message>
 <message><source>惯导模式</source><translation>Modo inercial</translation></message>
 <message><source>手动输入模式</source><translation>Entrada manual</translation></message>
 <message><source>手机网络</source><translation>Telefone</translation></message>
+<message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Ligue o scanner e entre na rede Wi-Fi dele.</translation></message>
+<message><source>扫描</source><translation>Escanear</translation></message>
+<message><source>扫描仪固件</source><translation>Firmware do scanner</translation></message>
+<message><source>插好 USB 线，然后在手机上开启 USB 网络共享。</source><translation>Conecte o cabo e ative o tethering USB no telefone.</translation></message>
 <message><source>收集中</source><translation>Coletando</translation></message>
 <message><source>故障详情</source><translation>Detalhes da falha</translation></message>
 <message><source>无</source><translation>Nenhum</translation></message>
+<message><source>无法打开文档</source><translation>Não foi possível abrir o documento</translation></message>
 <message><source>无解</source><translation>Sem solução</translation></message>
+<message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>Enviar um e-mail para {0}?</translation></message>
+<message><source>是否安装固件？</source><translation>Instalar o firmware?</translation></message>
+<message><source>是否拨打{0}以联系我们？</source><translation>Ligar para {0}?</translation></message>
 <message><source>暂无挂载点</source><translation>Nenhum ponto de montagem</translation></message>
 <message><source>暂无此故障的说明</source><translation>Não há descrição desta falha.</translation></message>
+<message><source>更新</source><translation>Atualizar</translation></message>
+<message><source>最新版本：</source><translation>Mais recente: </translation></message>
+<message><source>有可用更新</source><translation>Há uma atualização</translation></message>
 <message><source>未插入TF卡</source><translation>Sem cartão TF</translation></message>
 <message><source>未收到设备状态</source><translation>O scanner não informa o estado</translation></message>
 <message><source>未知</source><translation>Desconhecido</translation></message>
 <message><source>未连接</source><translation>Não conectado</translation></message>
 <message><source>权限</source><translation>Acesso</translation></message>
 <message><source>查找设备</source><translation>Procurar dispositivo</translation></message>
+<message><source>查看和管理项目</source><translation>Ver e gerenciar projetos</translation></message>
+<message><source>检测到本地已预载固件 {0}&#13;&#10;设备当前固件 {1}</source><translation>O firmware {0} está pronto no telefone.&#13;&#10;O scanner tem {1}.</translation></message>
 <message><source>模拟器模式</source><translation>Modo simulador</translation></message>
+<message><source>正在识别扫描仪…</source><translation>Identificando o scanner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>Este módulo não tem leituras</translation></message>
 <message><source>浮点解</source><translation>Flutuante</translation></message>
 <message><source>清空</source><translation>Limpar</translation></message>
 <message><source>温度</source><translation>Temperatura</translation></message>
+<message><source>版本与更新</source><translation>Atualizações</translation></message>
 <message><source>状态</source><translation>Estado</translation></message>
 <message><source>生产日期</source><translation>Data de fabricação</translation></message>
 <message><source>电压</source><translation>Tensão</translation></message>
 <message><source>电流</source><translation>Corrente</translation></message>
+<message><source>电话支持</source><translation>Ligar para o suporte</translation></message>
 <message><source>电量</source><translation>Bateria</translation></message>
+<message><source>相册</source><translation>Álbum</translation></message>
 <message><source>硬件版本</source><translation>Versão do hardware</translation></message>
 <message><source>确定</source><translation>OK</translation></message>
 <message><source>禁用区域</source><translation>Proibida</translation></message>
+<message><source>稍后</source><translation>Mais tarde</translation></message>
 <message><source>系统版本</source><translation>Versão do sistema</translation></message>
 <message><source>网络异常</source><translation>Problema de rede</translation></message>
+<message><source>联系我们</source><translation>Fale conosco</translation></message>
 <message><source>获取网关</source><translation>Obter gateway</translation></message>
+<message><source>蓝牙</source><translation>Bluetooth</translation></message>
 <message><source>解状态</source><translation>Solução</translation></message>
 <message><source>设备健康</source><translation>Estado do scanner</translation></message>
 <message><source>设备未插入TF卡</source><translation>O scanner está sem cartão TF</translation></message>
+<message><source>设备版本：</source><translation>No scanner: </translation></message>
 <message><source>设备网络</source><translation>Dispositivo</translation></message>
 <message><source>设备连接已断开</source><translation>Dispositivo desconectado</translation></message>
+<message><source>语言</source><translation>Idioma</translation></message>
+<message><source>请先连接扫描仪</source><translation>Conecte o scanner primeiro</translation></message>
 <message><source>请勿使用VPN</source><translation>Desative a VPN.</translation></message>
+<message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>Mantenha o app aberto. Após o download, conecte o scanner e a atualização será oferecida.</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Escolha a rede correta nas configurações de Wi-Fi.</translation></message>
 <message><source>读写</source><translation>Leitura e gravação</translation></message>
+<message><source>跟随手机</source><translation>Igual ao telefone</translation></message>
 <message><source>跟随设备</source><translation>Padrão</translation></message>
 <message><source>返回</source><translation>Voltar</translation></message>
 <message><source>连接中</source><translation>Conectando</translation></message>
 <message><source>连接成功</source><translation>Conectado</translation></message>
+<message><source>连接方式</source><translation>Tipo de conexão</translation></message>
 <message><source>选择挂载点</source><translation>Escolha um ponto de montagem</translation></message>
+<message><source>通过usb连接设备</source><translation>Conectar por USB</translation></message>
+<message><source>通过wifi连接设备</source><translation>Conectar por Wi-Fi</translation></message>
+<message><source>通过蓝牙连接设备</source><translation>Conectar por Bluetooth</translation></message>
+<message><source>邮件支持</source><translation>Escrever ao suporte</translation></message>
 <message><source>配准失败</source><translation>Falha no registro</translation></message>
 <message><source>配准成功</source><translation>Registro concluído</translation></message>
+<message><source>问题反馈</source><translation>Comentários</translation></message>
+<message><source>隐私政策</source><translation>Aviso de privacidade</translation></message>
 <message><source>雷达型号</source><translation>Modelo do LiDAR</translation></message>
 <message><source>项目名称</source><translation>Nome do projeto</translation></message>
+<message><source>预载版本：</source><translation>No telefone: </translation></message>
 </context>
 </TS>

@@ -16,77 +16,141 @@
 <message><source>Hms设备</source><translation>Сканер</translation></message>
 <message><source>Hms雷达</source><translation>Лидар</translation></message>
 <message><source>RTCM数据源</source><translation>Источник RTCM</translation></message>
+<message><source>TextConntionReminder</source><translation>Выберите способ подключения</translation></message>
 <message><source>USB网络测试</source><translation>Проверка сети USB</translation></message>
+<message><source>Wi-Fi 设置</source><translation>Настройки Wi-Fi</translation></message>
+<message><source>privacy_policy.pdf</source><translation>privacy_policy-en.pdf</translation></message>
+<message><source>tutorial.pdf</source><translation>tutorial-en.pdf</translation></message>
 <message><source>上电次数</source><translation>Число запусков</translation></message>
+<message><source>下载</source><translation>Скачать</translation></message>
+<message><source>下载固件</source><translation>Загрузка прошивки</translation></message>
+<message><source>下载失败</source><translation>Ошибка загрузки</translation></message>
+<message><source>下载完成</source><translation>Загрузка завершена</translation></message>
+<message><source>下载进度</source><translation>Ход загрузки</translation></message>
+<message><source>不再提示此版本</source><translation>Не напоминать об этой версии</translation></message>
+<message><source>作业中，禁止此操作</source><translation>Недоступно во время работы сканера</translation></message>
+<message><source>使用教程</source><translation>Руководство</translation></message>
+<message><source>修复部分已知bug</source><translation>Исправлены известные ошибки</translation></message>
+<message><source>关于我们</source><translation>О компании</translation></message>
 <message><source>关闭</source><translation>Закрыть</translation></message>
 <message><source>内核版本</source><translation>Версия ядра</translation></message>
 <message><source>内置</source><translation>Встроенная память</translation></message>
+<message><source>内部版本</source><translation>Внутренняя сборка</translation></message>
 <message><source>写</source><translation>Запись</translation></message>
 <message><source>准备中</source><translation>Подготовка</translation></message>
+<message><source>升级失败</source><translation>Ошибка обновления</translation></message>
+<message><source>升级成功，请等待1分钟</source><translation>Готово. Подождите 1 минуту</translation></message>
+<message><source>升级过程中请勿关闭软件或更改网络连接状态</source><translation>Во время обновления не закрывайте приложение и не меняйте сеть.</translation></message>
+<message><source>升级进度</source><translation>Выполнено</translation></message>
 <message><source>单点解</source><translation>Автономное</translation></message>
 <message><source>发送模拟GGA</source><translation>Отправлять тестовые GGA</translation></message>
 <message><source>发送模拟RTCM</source><translation>Отправить тестовый RTCM</translation></message>
 <message><source>取消</source><translation>Отмена</translation></message>
 <message><source>启用续扫</source><translation>Продолжение сканирования</translation></message>
+<message><source>固件升级</source><translation>Обновление прошивки</translation></message>
+<message><source>固件有新版本</source><translation>Новая прошивка сканера</translation></message>
 <message><source>固件版本</source><translation>Версия прошивки</translation></message>
 <message><source>固定解</source><translation>Фиксированное</translation></message>
 <message><source>处理中</source><translation>Обработка</translation></message>
 <message><source>外置</source><translation>Карта памяти</translation></message>
 <message><source>如需使用RTK，请开启流量</source><translation>Для работы RTK включите мобильные данные.</translation></message>
 <message><source>存储路径</source><translation>Место записи</translation></message>
+<message><source>安装</source><translation>Установить</translation></message>
+<message><source>完成</source><translation>Готово</translation></message>
+<message><source>实时查看并录制点云</source><translation>Запись и живой просмотр</translation></message>
+<message><source>导出</source><translation>Экспорт</translation></message>
 <message><source>差分解</source><translation>DGNSS</translation></message>
+<message><source>已保存到 {0}</source><translation>Сохранено в {0}</translation></message>
+<message><source>已连接</source><translation>Подключено</translation></message>
+<message><source>帮助</source><translation>Помощь</translation></message>
+<message><source>应用</source><translation>Приложение</translation></message>
+<message><source>应用有新版本</source><translation>Новая версия приложения</translation></message>
 <message><source>开机次数</source><translation>Число включений</translation></message>
 <message><source>异常</source><translation>Сбой</translation></message>
+<message><source>当前版本：</source><translation>Текущая версия: </translation></message>
 <message><source>循环次数</source><translation>Циклы заряда</translation></message>
 <message><source>总作业时长</source><translation>Общее время работы</translation></message>
 <message><source>总作业距离</source><translation>Общее расстояние</translation></message>
 <message><source>惯导模式</source><translation>Инерциальный режим</translation></message>
 <message><source>手动输入模式</source><translation>Ручной ввод</translation></message>
 <message><source>手机网络</source><translation>Телефон</translation></message>
+<message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Включите сканер и выберите его сеть Wi-Fi.</translation></message>
+<message><source>扫描</source><translation>Сканирование</translation></message>
+<message><source>扫描仪固件</source><translation>Прошивка сканера</translation></message>
+<message><source>插好 USB 线，然后在手机上开启 USB 网络共享。</source><translation>Подключите кабель и включите на телефоне USB-модем.</translation></message>
 <message><source>收集中</source><translation>Сбор данных</translation></message>
 <message><source>故障详情</source><translation>Подробнее</translation></message>
 <message><source>无</source><translation>Нет</translation></message>
+<message><source>无法打开文档</source><translation>Не удалось открыть документ</translation></message>
 <message><source>无解</source><translation>Нет решения</translation></message>
+<message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>Написать нам на {0}?</translation></message>
+<message><source>是否安装固件？</source><translation>Установить прошивку?</translation></message>
+<message><source>是否拨打{0}以联系我们？</source><translation>Позвонить нам по номеру {0}?</translation></message>
 <message><source>暂无挂载点</source><translation>Нет точек подключения</translation></message>
 <message><source>暂无此故障的说明</source><translation>Описание этого сбоя недоступно.</translation></message>
+<message><source>更新</source><translation>Обновить</translation></message>
+<message><source>最新版本：</source><translation>Последняя: </translation></message>
+<message><source>有可用更新</source><translation>Доступно обновление</translation></message>
 <message><source>未插入TF卡</source><translation>Нет TF-карты</translation></message>
 <message><source>未收到设备状态</source><translation>Нет данных от сканера</translation></message>
 <message><source>未知</source><translation>Неизвестно</translation></message>
 <message><source>未连接</source><translation>Не подключено</translation></message>
 <message><source>权限</source><translation>Доступ</translation></message>
 <message><source>查找设备</source><translation>Найти устройство</translation></message>
+<message><source>查看和管理项目</source><translation>Просмотр проектов</translation></message>
+<message><source>检测到本地已预载固件 {0}&#13;&#10;设备当前固件 {1}</source><translation>На телефон загружена прошивка {0}.&#13;&#10;На сканере установлена {1}.</translation></message>
 <message><source>模拟器模式</source><translation>Режим симуляции</translation></message>
+<message><source>正在识别扫描仪…</source><translation>Определение сканера…</translation></message>
 <message><source>此模块没有更多数据</source><translation>У этого модуля нет показаний</translation></message>
 <message><source>浮点解</source><translation>Плавающее</translation></message>
 <message><source>清空</source><translation>Очистить</translation></message>
 <message><source>温度</source><translation>Температура</translation></message>
+<message><source>版本与更新</source><translation>Обновления</translation></message>
 <message><source>状态</source><translation>Состояние</translation></message>
 <message><source>生产日期</source><translation>Дата выпуска</translation></message>
 <message><source>电压</source><translation>Напряжение</translation></message>
 <message><source>电流</source><translation>Ток</translation></message>
+<message><source>电话支持</source><translation>Позвонить в поддержку</translation></message>
 <message><source>电量</source><translation>Заряд</translation></message>
+<message><source>相册</source><translation>Альбом</translation></message>
 <message><source>硬件版本</source><translation>Аппаратная версия</translation></message>
 <message><source>确定</source><translation>ОК</translation></message>
 <message><source>禁用区域</source><translation>Запрещён</translation></message>
+<message><source>稍后</source><translation>Позже</translation></message>
 <message><source>系统版本</source><translation>Версия системы</translation></message>
 <message><source>网络异常</source><translation>Проблема с сетью</translation></message>
+<message><source>联系我们</source><translation>Связаться с нами</translation></message>
 <message><source>获取网关</source><translation>Получить шлюз</translation></message>
+<message><source>蓝牙</source><translation>Bluetooth</translation></message>
 <message><source>解状态</source><translation>Тип решения</translation></message>
 <message><source>设备健康</source><translation>Состояние сканера</translation></message>
 <message><source>设备未插入TF卡</source><translation>В сканере нет TF-карты</translation></message>
+<message><source>设备版本：</source><translation>На сканере: </translation></message>
 <message><source>设备网络</source><translation>Устройство</translation></message>
 <message><source>设备连接已断开</source><translation>Связь с устройством потеряна</translation></message>
+<message><source>语言</source><translation>Язык</translation></message>
+<message><source>请先连接扫描仪</source><translation>Сначала подключите сканер</translation></message>
 <message><source>请勿使用VPN</source><translation>Отключите VPN.</translation></message>
+<message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>Не закрывайте приложение. После загрузки подключите сканер, и будет предложено обновление.</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Выберите нужную сеть в настройках Wi-Fi.</translation></message>
 <message><source>读写</source><translation>Чтение и запись</translation></message>
+<message><source>跟随手机</source><translation>Как в телефоне</translation></message>
 <message><source>跟随设备</source><translation>Авто</translation></message>
 <message><source>返回</source><translation>Назад</translation></message>
 <message><source>连接中</source><translation>Подключение</translation></message>
 <message><source>连接成功</source><translation>Подключено</translation></message>
+<message><source>连接方式</source><translation>Способ связи</translation></message>
 <message><source>选择挂载点</source><translation>Выберите точку подключения</translation></message>
+<message><source>通过usb连接设备</source><translation>Подключитесь по USB</translation></message>
+<message><source>通过wifi连接设备</source><translation>Подключитесь по Wi-Fi</translation></message>
+<message><source>通过蓝牙连接设备</source><translation>Подключитесь по Bluetooth</translation></message>
+<message><source>邮件支持</source><translation>Написать в поддержку</translation></message>
 <message><source>配准失败</source><translation>Ошибка сшивки</translation></message>
 <message><source>配准成功</source><translation>Сшивка выполнена</translation></message>
+<message><source>问题反馈</source><translation>Обратная связь</translation></message>
+<message><source>隐私政策</source><translation>Политика конфиденциальности</translation></message>
 <message><source>雷达型号</source><translation>Модель лидара</translation></message>
 <message><source>项目名称</source><translation>Название проекта</translation></message>
+<message><source>预载版本：</source><translation>На телефоне: </translation></message>
 </context>
 </TS>

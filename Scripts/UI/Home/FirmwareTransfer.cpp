@@ -1,0 +1,131 @@
+#include "Scripts/UI/Home/FirmwareTransfer.h"
+
+#include "Scripts/Common/Envelope.h"
+#include "Scripts/Common/Log.h"
+#include "Scripts/Common/Utils.h"
+#include "Scripts/DeviceApi.h"
+#include "Scripts/LocaleManager.h"
+#include "Scripts/Settings.h"
+#include "Scripts/UI/Dialog/ProgressDialog.h"
+#include "engine/core/Files.h"
+#include "engine/tasks/Waits.h"
+
+#include <QDir>
+
+namespace Quorvel::UI {
+namespace {
+
+constexpr int InstallTimeout = 60;
+/// The bar is full only once the device has taken the package.
+constexpr float UploadShare = 0.99F;
+
+/// The local time in units of 100 ns since the year 1.
+qint64 Ticks() {
+    constexpr qint64 AtUnixEpoch = 621'355'968'000'000'000;
+    const QDateTime now = QDateTime::currentDateTime();
+    return AtUnixEpoch + (now.toMSecsSinceEpoch() + now.offsetFromUtc() * 1000LL) * 10'000;
+}
+
+void SendPackage(const QString& name, const QByteArray& package, const Utils::CompleteCallback& onComplete,
+                 const Utils::ProcessCallback& onProgress) {
+    if (Settings::apiVersion && Settings::apiVersion->major == 1) {
+        Common::MultipartForm form;
+        form.AddFile("firmware", name, package);
+        Utils::UploadFile(DeviceApi::Url(DeviceApi::FirmwareUpload), {}, form, form.Encode(), onComplete, onProgress);
+        return;
+    }
+    const QString boundary = "----WebKitFormBoundary" + QString::number(Ticks(), 16);
+    const Engine::HttpHeaders headers{{"accept", "application/json"},
+                                      {"Content-Type", "multipart/form-data; boundary=" + boundary}};
+    Utils::UploadFile(DeviceApi::Url(DeviceApi::FirmwareUpload, {{"firmware", name}}), headers, {},
+                      Utils::BuildMultipartFormData(package, boundary), onComplete, onProgress);
+}
+
+Engine::Task<bool> RequestInstall(QString name) {
+    Engine::Deferred<bool> installed;
+    const auto onReply = [resolve = installed.Resolver()](bool success, const Engine::Json& reply) {
+        const auto envelope = Common::Envelope::From(reply);
+        resolve(success && envelope && envelope->Succeeded());
+    };
+    const QString url = DeviceApi::Url(DeviceApi::FirmwareInstall, DeviceApi::Query(1, {"firmware", name}));
+    Utils::FastGet(url, {}, onReply, InstallTimeout);
+    co_return co_await installed;
+}
+
+} // namespace
+
+void FirmwareTransfer::Download(const Common::AppInfo& release, const QString& folder,
+                                std::function<void()> onDownloaded) {
+    Begin(LocaleManager::tr("下载固件"), LocaleManager::tr("下载进度"),
+          LocaleManager::tr("请勿关闭软件，下载完成后，连接设备会自动进行升级"));
+    const auto onComplete = [this, onDownloaded = std::move(onDownloaded)](bool success) {
+        if (!success)
+            return End(LocaleManager::tr("下载失败"));
+        Succeed(LocaleManager::tr("下载完成"));
+        onDownloaded();
+    };
+    if (release.name.isEmpty() || !Utils::SafeCreateDirectory(folder))
+        return onComplete(false);
+    Utils::DownloadFile(release.url, QDir(folder).filePath(release.name), "GET", Guard(onComplete),
+                        Guard([this](int percent) { ShowProgress(static_cast<float>(percent)); }),
+                        Utils::RefuseEnvelope);
+}
+
+void FirmwareTransfer::Install(const QString& path, std::function<void()> onInstalled) {
+    Begin(LocaleManager::tr("固件升级"), LocaleManager::tr("升级进度"),
+          LocaleManager::tr("升级过程中请勿关闭软件或更改网络连接状态"));
+    StartTask(RunInstall(path, std::move(onInstalled)));
+}
+
+Engine::Task<> FirmwareTransfer::RunInstall(QString path, std::function<void()> onInstalled) {
+    const bool uploaded = co_await Upload(path);
+    bool installed = false;
+    if (uploaded)
+        installed = co_await RequestInstall(QFileInfo(path).fileName());
+
+    if (installed) {
+        Succeed(LocaleManager::tr("升级成功，请等待1分钟"));
+        onInstalled();
+    } else {
+        LOG::LogErr(uploaded ? "Install Firmware Failed !" : "Upload Firmware Failed !");
+        End(LocaleManager::tr("升级失败"));
+    }
+}
+
+Engine::Task<bool> FirmwareTransfer::Upload(QString path) {
+    const std::optional<QByteArray> package = Engine::ReadFile(path);
+    if (!package) {
+        LOG::LogErr("Cannot read the firmware file " + path);
+        co_return false;
+    }
+    Engine::Deferred<bool> uploaded;
+    SendPackage(QFileInfo(path).fileName(), *package, uploaded.Resolver(),
+                Guard([this](int percent) { ShowProgress(static_cast<float>(percent) * UploadShare); }));
+    co_return co_await uploaded;
+}
+
+void FirmwareTransfer::Begin(const QString& title, const QString& progressTitle, const QString& note) {
+    _dialog.SetTitle(title);
+    _dialog.SetTextProgressTitle(progressTitle);
+    _dialog.SetNote(note);
+    ShowProgress(0);
+    _dialog.SetBtnExitEnabled(false);
+    _dialog.TurnOn();
+}
+
+void FirmwareTransfer::ShowProgress(float percent) {
+    _dialog.SetTextProgress(Engine::Format("{0}%", static_cast<int>(percent)));
+    _dialog.SetProgress(percent);
+}
+
+void FirmwareTransfer::Succeed(const QString& text) {
+    _dialog.SetProgress(100);
+    End(text);
+}
+
+void FirmwareTransfer::End(const QString& text) {
+    _dialog.SetTextProgress(text);
+    _dialog.SetBtnExitEnabled(true);
+}
+
+} // namespace Quorvel::UI

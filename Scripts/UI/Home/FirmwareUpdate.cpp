@@ -1,0 +1,173 @@
+#include "Scripts/UI/Home/FirmwareUpdate.h"
+
+#include "Scripts/Common/Envelope.h"
+#include "Scripts/Common/Log.h"
+#include "Scripts/Common/Utils.h"
+#include "Scripts/DeviceApi.h"
+#include "Scripts/LocaleManager.h"
+#include "Scripts/Settings.h"
+#include "Scripts/SystemMonitor.h"
+#include "Scripts/UI/Dialog/Toast.h"
+#include "Scripts/UI/Home/IgnoreMark.h"
+#include "Scripts/UI/Home/PromptQueue.h"
+
+#include <QDir>
+
+namespace Quorvel::UI {
+namespace {
+
+constexpr auto IgnoredKey = "firmwareVersionIgnored";
+
+} // namespace
+
+void FirmwareUpdate::FollowProfile() {
+    const int type = Settings::ModelValue("firmware-type", 0);
+    if (std::exchange(_type, type) == type)
+        return;
+    localFirmwareInfo = remoteFirmwareInfo = {};
+    _localPath.clear();
+    needDownloadFirmware = needInstallFirmware = false;
+    hasUpdateLocalFirmwareInfo = hasUpdateRemoteFirmwareInfo = false;
+    FirmwareDownloadCheckDialog.TurnOff();
+    FirmwareInstallDialog.TurnOff();
+}
+
+void FirmwareUpdate::Check() {
+    if (!hasUpdateLocalFirmwareInfo)
+        UpdateLocalFirmwareInfo();
+    if (!hasUpdateRemoteFirmwareInfo)
+        UpdateRemoteFirmwareInfo();
+    UpdateDeviceFirmwareInfo();
+}
+
+QString FirmwareUpdate::TypeFolder() const {
+    return QDir(Settings::firmwareDirPath).filePath(QString::number(_type));
+}
+
+void FirmwareUpdate::UpdateLocalFirmwareInfo() {
+    const QFileInfoList files =
+        Utils::GetFileList(TypeFolder()) + Utils::GetFileList(QDir(Settings::assetsDirPath).filePath("Firmware"));
+    if (files.isEmpty())
+        return;
+    const QFileInfo newest = std::ranges::max(files, {}, [](const QFileInfo& file) { return file.lastModified(); });
+    localFirmwareInfo.name = newest.fileName();
+    localFirmwareInfo.version = Common::Version::TryParse(newest.fileName());
+    _localPath = newest.filePath();
+}
+
+void FirmwareUpdate::UpdateRemoteFirmwareInfo() {
+    if (remoteFirmwareInfo.version || _type <= 0)
+        return;
+    Releases::QueryLatest(_type, Guard([this, type = _type](const Releases::Answer& answer) {
+                              if (type == _type && !hasUpdateRemoteFirmwareInfo)
+                                  OnCloudAnswer(answer);
+                          }));
+}
+
+void FirmwareUpdate::OnCloudAnswer(const Releases::Answer& answer) {
+    using enum Releases::Answer::Kind;
+    if (answer.kind == Unreachable)
+        LOG::LogErr("Get RemoteFirmwareVersion Failed !");
+    else if (answer.kind == Malformed)
+        LOG::LogErr("Parse RemoteFirmwareVersion Failed !");
+    if (answer.kind != Release)
+        return;
+
+    remoteFirmwareInfo = answer.release;
+    if (remoteFirmwareInfo.url.isEmpty())
+        LOG::LogErr("RemoteFirmwareInfo OssApkUrl is Null !");
+    if (!remoteFirmwareInfo.version)
+        LOG::LogErr("RemoteFirmwareInfo Version is Null !");
+    UpdateRemoteFirmwareInfoUI();
+    hasUpdateRemoteFirmwareInfo = true;
+}
+
+void FirmwareUpdate::UpdateRemoteFirmwareInfoUI() {
+    const auto& latest = remoteFirmwareInfo.version;
+    needDownloadFirmware = latest && IsWorthDownloading();
+    if (latest)
+        IgnoreMark::Bind(ToggleVersionIgnoreFirmwareDownloadCheckDialog, IgnoredKey, *latest);
+    OnChanged.Invoke();
+    if (needDownloadFirmware && !IgnoreMark::Holds(IgnoredKey, *latest))
+        _prompts.Offer(FirmwareDownloadCheckDialog, needDownloadFirmware);
+}
+
+bool FirmwareUpdate::IsWorthDownloading() const {
+    const auto& latest = remoteFirmwareInfo.version;
+    const auto& local = localFirmwareInfo.version;
+    if (latest == deviceFirmwareInfo.version) {
+        LOG::Log("RemoteFirmware Version == deviceFirmwareInfo Version !");
+        return false;
+    }
+    LOG::Log(
+        Engine::Format("------RemoteFirmware: {0}, LocalFirmware: {1}", Common::ToText(latest), Common::ToText(local)));
+    if (latest == local)
+        LOG::Log("RemoteFirmware Version == localFirmwareInfo Version !");
+    return latest > local;
+}
+
+void FirmwareUpdate::UpdateDeviceFirmwareInfo() {
+    if (Settings::serverIP.isEmpty())
+        return;
+    const auto onReply = [this](bool success, const Engine::Json& reply) { OnDeviceReply(success, reply); };
+    Utils::FastGet(DeviceApi::Url(DeviceApi::FirmwareVersion), {}, Guard(onReply));
+}
+
+void FirmwareUpdate::OnDeviceReply(bool success, const Engine::Json& reply) {
+    if (!success)
+        return LOG::LogErr("Get DeviceFirmwareVersion Info Failed !");
+    const auto envelope = Common::Envelope::From(reply);
+    if (!envelope || !envelope->Succeeded())
+        return LOG::LogErr("Parse DeviceFirmwareVersion Info Failed !");
+
+    auto& installed = deviceFirmwareInfo.version;
+    installed = Common::Version::TryParse(Common::JsonToken(envelope->data).As<QString>().value_or(""));
+    needInstallFirmware = installed && localFirmwareInfo.version > installed && SystemMonitor::systemInfo;
+    // The cloud service may have answered before the device did.
+    if (installed == remoteFirmwareInfo.version)
+        needDownloadFirmware = false;
+    OnChanged.Invoke();
+
+    if (needInstallFirmware && std::exchange(firstTimeShowFirmwareInstallCheckDialog, false) && DeviceIsFree())
+        _prompts.Offer(FirmwareInstallDialog, needInstallFirmware);
+}
+
+bool FirmwareUpdate::DeviceIsFree() const {
+    using enum Types::StateRecordType;
+    const auto& status = SystemMonitor::systemInfo;
+    const auto state = status ? Types::StateRecordType(status->record.statusCode) : StateUnknown;
+    return state == StateUnknown || state == StateReady;
+}
+
+void FirmwareUpdate::WriteTexts() {
+    const QString local = Releases::VersionText(localFirmwareInfo);
+    const QString installed = Releases::VersionText(deviceFirmwareInfo);
+    const QString latest = LocaleManager::tr("最新版本：") + Releases::VersionText(remoteFirmwareInfo);
+    TextLocalFirmwareVersion.SetText(LocaleManager::tr("预载版本：") + local);
+    TextDeviceFirmwareVersion.SetText(LocaleManager::tr("设备版本：") + installed);
+    TextRemoteFirmwareVersion.SetText(latest);
+    TextVersionReminderFirmwareDownloadCheckDialog.SetText(latest);
+    TextDescriptionFirmwareDownloadCheckDialog.SetText(Releases::Notes(remoteFirmwareInfo));
+    TextVersionReminderFirmwareInstallCheckDialog.SetText(
+        Engine::Format(LocaleManager::tr("检测到本地已预载固件 {0}\r\n设备当前固件 {1}"), local, installed));
+}
+
+void FirmwareUpdate::Download() {
+    _transfer.Download(remoteFirmwareInfo, TypeFolder(), [this] {
+        UpdateLocalFirmwareInfo();
+        UpdateRemoteFirmwareInfoUI();
+        hasUpdateLocalFirmwareInfo = true;
+    });
+}
+
+void FirmwareUpdate::Install() {
+    if (!DeviceIsFree())
+        return _links.toast.ShowMessage(LocaleManager::tr("作业中，禁止此操作"), 2);
+    _transfer.Install(_localPath, [this, version = localFirmwareInfo.version] {
+        deviceFirmwareInfo.version = version;
+        needInstallFirmware = false;
+        OnChanged.Invoke();
+    });
+}
+
+} // namespace Quorvel::UI
