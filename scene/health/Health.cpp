@@ -26,7 +26,7 @@ void Health::CreateOverview(Engine::Scene& scene) {
     for (const auto module : Modules) {
         auto& cell = overview->Object().CreateChild(Common::EnumName(module)).AddComponent<UI::HmsCell>(module);
         overview->cells.push_back(&cell);
-        _cells << &cell;
+        _cells << QVariant::fromValue(&cell);
     }
 }
 
@@ -34,7 +34,7 @@ void Health::CreateDetail(Engine::Scene& scene) {
     detail = &scene.Create<UI::HmsDetailPanel>("HmsDetailPanel");
     detail->stateItem = &detail->Object().CreateChild("State").AddComponent<UI::HmsDetailStateItem>();
     for (Engine::TextWidget& line : detail->textQueue)
-        _lines << &line;
+        _lines << QVariant::fromValue(&line);
 
     detail->checkItemContainer = &detail->Object().CreateChild("Tabs");
     std::vector<Engine::ToggleWidget*> toggles;
@@ -42,7 +42,7 @@ void Health::CreateDetail(Engine::Scene& scene) {
         auto& tab =
             detail->checkItemContainer->CreateChild(Common::EnumName(module)).AddComponent<UI::HmsCheckItem>(module);
         toggles.push_back(&tab.tgl);
-        _tabs << &tab;
+        _tabs << QVariant::fromValue(&tab);
     }
     Engine::ToggleWidget::Group(toggles);
 }

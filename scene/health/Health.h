@@ -5,15 +5,17 @@
 #include "engine/scene/Scene.h"
 #include "scene/Windows.h"
 
+#include <QVariant>
+
 namespace Quorvel::Screens {
 
 /// The health model with its overview and its detail screen.
 class Health : public QObject {
     Q_OBJECT
     SCENE_TYPE
-    Q_PROPERTY(QList<QObject*> cells MEMBER _cells CONSTANT)
-    Q_PROPERTY(QList<QObject*> tabs MEMBER _tabs CONSTANT)
-    Q_PROPERTY(QList<QObject*> lines MEMBER _lines CONSTANT)
+    Q_PROPERTY(QVariantList cells MEMBER _cells CONSTANT)
+    Q_PROPERTY(QVariantList tabs MEMBER _tabs CONSTANT)
+    Q_PROPERTY(QVariantList lines MEMBER _lines CONSTANT)
 
 public:
     Health(Engine::Scene& scene, Windows& windows);
@@ -25,9 +27,9 @@ private:
     void CreateOverview(Engine::Scene& scene);
     void CreateDetail(Engine::Scene& scene);
 
-    QList<QObject*> _cells;
-    QList<QObject*> _tabs;
-    QList<QObject*> _lines;
+    QVariantList _cells;
+    QVariantList _tabs;
+    QVariantList _lines;
 };
 
 } // namespace Quorvel::Screens

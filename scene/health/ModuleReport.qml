@@ -9,6 +9,7 @@ Card {
 
     required property Health health
     readonly property HmsDetailStateItem stateItem: health.detail.stateItem
+    readonly property var tabs: health.tabs
     readonly property var lines: health.lines
     readonly property int lineCount: lines.filter(line => line.visible).length
     readonly property bool hasReadings: lines.some(line => line.plain !== "")
@@ -19,7 +20,7 @@ Card {
 
     ModuleLook {
         id: look
-        module: root.health.tabs.find(tab => tab.tgl.isOn) ?? root.health.tabs[0]
+        module: root.tabs.find(tab => tab.tgl.isOn) ?? root.tabs[0]
     }
     Form {
         anchors.fill: parent
