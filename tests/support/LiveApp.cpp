@@ -1,6 +1,7 @@
 #include "tests/support/LiveApp.h"
 
 #include "Scripts/Common/Deployment.h"
+#include "Scripts/Controller/Usb/UsbNetController.h"
 #include "Scripts/Settings.h"
 
 namespace Testing {
@@ -10,6 +11,7 @@ using namespace Quorvel;
 LiveApp::LiveApp(const Simulator::ScannerOptions& scannerOptions, const Simulator::CloudOptions& cloudOptions)
     : TestApp(Network::Loopback), scanner(scannerOptions), cloud(cloudOptions) {
     StoreUserConfig({{"api-server-port", scanner.ApiPort()}, {"ws-server-port", scanner.BridgePort()}});
+    Usb::UsbNetController::Instance()->ports = {.local = 0, .server = scanner.DiscoveryPort()};
 
     auto& deployment = Common::Deployment::Current();
     deployment.cloudServiceUrl = cloud.Url();

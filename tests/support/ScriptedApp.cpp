@@ -1,10 +1,17 @@
 #include "tests/support/ScriptedApp.h"
 
+#include "Scripts/Controller/Usb/UsbNetController.h"
 #include "engine/core/Error.h"
 
 namespace Testing {
 
 using Quorvel::SystemMonitor;
+
+ScriptedApp::ScriptedApp() : TestApp(Network::Scripted) {
+    // USB discovery on Android does open a socket. It must not find a simulator that someone is running.
+    constexpr int DiscardPort = 9;
+    Quorvel::Usb::UsbNetController::Instance()->ports = {.local = 0, .server = DiscardPort};
+}
 
 void ScriptedApp::SetLinked(bool linked) {
     Link().accepting = linked;

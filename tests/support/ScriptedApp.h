@@ -9,7 +9,7 @@ namespace Testing {
 /// published from Link(). The link is down until it is asked for.
 class ScriptedApp : public TestApp {
 public:
-    ScriptedApp() : TestApp(Network::Scripted) {}
+    ScriptedApp();
 
     /// Up: runs frames until every topic is open, which takes about a second of the clock. Down: closes the link
     /// and runs no frame; the app lets go of the status within a second.

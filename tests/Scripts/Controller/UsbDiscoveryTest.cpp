@@ -163,7 +163,6 @@ TEST(UsbConnection, FindsTheScannerStopsOnceLinkedAndSweepsAgainAfterALoss) {
     Testing::LiveApp live({.addresses = {"127.0.42.47"}});
     live.phone.platform = Engine::PlatformKind::Android;
     live.StoreUserConfig({{"current-connection-method", "usb"}});
-    UsbNetController::Instance()->ports = {.local = 0, .server = live.scanner.DiscoveryPort()};
     live.Start();
     const auto isSettled = [&] { return live.IsLinked() && !UsbNetController::IsConnected(); };
 

@@ -43,6 +43,19 @@ TEST_F(RosManagerTest, PongsAloneKeepAQuietLinkUp) {
     EXPECT_FALSE(Ros().isConnected());
 }
 
+TEST_F(RosManagerTest, AsksForUsbDiscoveryOncePerLossAndOnlyInUsbMode) {
+    phone.platform = Engine::PlatformKind::Android;
+    phone.plugin.usbAddress.clear();
+    Start();
+    for (const auto& [method, requests] : {std::pair{"wifi", 0}, {"usb", 1}}) {
+        SetLinked(true);
+        Settings::DeviceConnectionMethodChange(method);
+        SetLinked(false);
+        Advance(10);
+        EXPECT_EQ(log.Count("Connect Usb Again"), requests) << method;
+    }
+}
+
 TEST_F(RosManagerTest, RebuildsWhenToldTo) {
     Start();
     SetLinked(true);
