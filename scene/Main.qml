@@ -19,6 +19,9 @@ Window {
         dark: root.app.windows.recordReplay.isOn
 
         // From the bottom up: 3D view, scan and replay controls, home, health, album, debug, shared dialogs.
+        View3DScreen {
+            view: root.app.view3d
+        }
         HomeView {
             home: root.app.home
             window: root.app.windows.home

@@ -82,6 +82,7 @@
 <message><source>故障详情</source><translation>Fault details</translation></message>
 <message><source>无</source><translation>None</translation></message>
 <message><source>无法打开文档</source><translation>The document cannot be opened</translation></message>
+<message><source>无法显示三维视图</source><translation>The 3D view cannot be shown</translation></message>
 <message><source>无解</source><translation>No fix</translation></message>
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>Write to us at {0}?</translation></message>
 <message><source>是否安装固件？</source><translation>Install the firmware?</translation></message>
@@ -102,6 +103,7 @@
 <message><source>模拟器模式</source><translation>Simulator mode</translation></message>
 <message><source>正在识别扫描仪…</source><translation>Identifying the scanner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>This module has no readings</translation></message>
+<message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>This device does not support OpenGL ES 3.1. Scanning is not affected.</translation></message>
 <message><source>浮点解</source><translation>Float</translation></message>
 <message><source>清空</source><translation>Clear</translation></message>
 <message><source>温度</source><translation>Temperature</translation></message>

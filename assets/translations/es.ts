@@ -82,6 +82,7 @@
 <message><source>故障详情</source><translation>Detalles del fallo</translation></message>
 <message><source>无</source><translation>Ninguno</translation></message>
 <message><source>无法打开文档</source><translation>No se puede abrir el documento</translation></message>
+<message><source>无法显示三维视图</source><translation>No se puede mostrar la vista 3D</translation></message>
 <message><source>无解</source><translation>Sin solución</translation></message>
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>¿Escribirnos a {0}?</translation></message>
 <message><source>是否安装固件？</source><translation>¿Instalar el firmware?</translation></message>
@@ -102,6 +103,7 @@
 <message><source>模拟器模式</source><translation>Modo simulador</translation></message>
 <message><source>正在识别扫描仪…</source><translation>Identificando el escáner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>Este módulo no tiene lecturas</translation></message>
+<message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>Este dispositivo no admite OpenGL ES 3.1. El escaneo no se ve afectado.</translation></message>
 <message><source>浮点解</source><translation>Flotante</translation></message>
 <message><source>清空</source><translation>Borrar</translation></message>
 <message><source>温度</source><translation>Temperatura</translation></message>

@@ -82,6 +82,7 @@
 <message><source>故障详情</source><translation>Détails du défaut</translation></message>
 <message><source>无</source><translation>Aucun</translation></message>
 <message><source>无法打开文档</source><translation>Impossible d’ouvrir le document</translation></message>
+<message><source>无法显示三维视图</source><translation>Impossible d'afficher la vue 3D</translation></message>
 <message><source>无解</source><translation>Aucune solution</translation></message>
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>Nous écrire à {0} ?</translation></message>
 <message><source>是否安装固件？</source><translation>Installer le micrologiciel ?</translation></message>
@@ -102,6 +103,7 @@
 <message><source>模拟器模式</source><translation>Mode simulateur</translation></message>
 <message><source>正在识别扫描仪…</source><translation>Identification du scanner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>Ce module ne fournit aucune mesure</translation></message>
+<message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>Cet appareil ne prend pas en charge OpenGL ES 3.1. La numérisation n'est pas affectée.</translation></message>
 <message><source>浮点解</source><translation>Flottante</translation></message>
 <message><source>清空</source><translation>Effacer</translation></message>
 <message><source>温度</source><translation>Température</translation></message>

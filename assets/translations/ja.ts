@@ -82,6 +82,7 @@
 <message><source>故障详情</source><translation>障害の詳細</translation></message>
 <message><source>无</source><translation>なし</translation></message>
 <message><source>无法打开文档</source><translation>ドキュメントを開けません</translation></message>
+<message><source>无法显示三维视图</source><translation>3Dビューを表示できません</translation></message>
 <message><source>无解</source><translation>測位不可</translation></message>
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>{0} にメールを送りますか？</translation></message>
 <message><source>是否安装固件？</source><translation>インストールしますか？</translation></message>
@@ -102,6 +103,7 @@
 <message><source>模拟器模式</source><translation>シミュレーターモード</translation></message>
 <message><source>正在识别扫描仪…</source><translation>スキャナーを確認中…</translation></message>
 <message><source>此模块没有更多数据</source><translation>このモジュールに測定値はありません</translation></message>
+<message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>この端末は OpenGL ES 3.1 に対応していません。スキャンには影響しません。</translation></message>
 <message><source>浮点解</source><translation>FLOAT解</translation></message>
 <message><source>清空</source><translation>クリア</translation></message>
 <message><source>温度</source><translation>温度</translation></message>

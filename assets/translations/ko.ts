@@ -82,6 +82,7 @@
 <message><source>故障详情</source><translation>오류 세부 정보</translation></message>
 <message><source>无</source><translation>없음</translation></message>
 <message><source>无法打开文档</source><translation>문서를 열 수 없습니다</translation></message>
+<message><source>无法显示三维视图</source><translation>3D 보기를 표시할 수 없습니다</translation></message>
 <message><source>无解</source><translation>측위 불가</translation></message>
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>{0}(으)로 메일을 보낼까요?</translation></message>
 <message><source>是否安装固件？</source><translation>펌웨어를 설치할까요?</translation></message>
@@ -102,6 +103,7 @@
 <message><source>模拟器模式</source><translation>시뮬레이터 모드</translation></message>
 <message><source>正在识别扫描仪…</source><translation>스캐너 확인 중…</translation></message>
 <message><source>此模块没有更多数据</source><translation>이 모듈에는 측정값이 없습니다</translation></message>
+<message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>이 기기는 OpenGL ES 3.1을 지원하지 않습니다. 스캔에는 영향이 없습니다.</translation></message>
 <message><source>浮点解</source><translation>유동해</translation></message>
 <message><source>清空</source><translation>지우기</translation></message>
 <message><source>温度</source><translation>온도</translation></message>

@@ -82,6 +82,7 @@
 <message><source>故障详情</source><translation>Detalhes da falha</translation></message>
 <message><source>无</source><translation>Nenhum</translation></message>
 <message><source>无法打开文档</source><translation>Não foi possível abrir o documento</translation></message>
+<message><source>无法显示三维视图</source><translation>Não é possível mostrar a vista 3D</translation></message>
 <message><source>无解</source><translation>Sem solução</translation></message>
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>Enviar um e-mail para {0}?</translation></message>
 <message><source>是否安装固件？</source><translation>Instalar o firmware?</translation></message>
@@ -102,6 +103,7 @@
 <message><source>模拟器模式</source><translation>Modo simulador</translation></message>
 <message><source>正在识别扫描仪…</source><translation>Identificando o scanner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>Este módulo não tem leituras</translation></message>
+<message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>Este dispositivo não suporta OpenGL ES 3.1. A digitalização não é afetada.</translation></message>
 <message><source>浮点解</source><translation>Flutuante</translation></message>
 <message><source>清空</source><translation>Limpar</translation></message>
 <message><source>温度</source><translation>Temperatura</translation></message>

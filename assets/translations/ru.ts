@@ -82,6 +82,7 @@
 <message><source>故障详情</source><translation>Подробнее</translation></message>
 <message><source>无</source><translation>Нет</translation></message>
 <message><source>无法打开文档</source><translation>Не удалось открыть документ</translation></message>
+<message><source>无法显示三维视图</source><translation>Невозможно показать 3D-вид</translation></message>
 <message><source>无解</source><translation>Нет решения</translation></message>
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>Написать нам на {0}?</translation></message>
 <message><source>是否安装固件？</source><translation>Установить прошивку?</translation></message>
@@ -102,6 +103,7 @@
 <message><source>模拟器模式</source><translation>Режим симуляции</translation></message>
 <message><source>正在识别扫描仪…</source><translation>Определение сканера…</translation></message>
 <message><source>此模块没有更多数据</source><translation>У этого модуля нет показаний</translation></message>
+<message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>Это устройство не поддерживает OpenGL ES 3.1. На сканирование это не влияет.</translation></message>
 <message><source>浮点解</source><translation>Плавающее</translation></message>
 <message><source>清空</source><translation>Очистить</translation></message>
 <message><source>温度</source><translation>Температура</translation></message>

@@ -82,6 +82,7 @@
 <message><source>故障详情</source><translation>故障详情</translation></message>
 <message><source>无</source><translation>无</translation></message>
 <message><source>无法打开文档</source><translation>无法打开文档</translation></message>
+<message><source>无法显示三维视图</source><translation>无法显示三维视图</translation></message>
 <message><source>无解</source><translation>无解</translation></message>
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>是否发送邮箱到 {0} 以联系我们？</translation></message>
 <message><source>是否安装固件？</source><translation>是否安装固件？</translation></message>
@@ -102,6 +103,7 @@
 <message><source>模拟器模式</source><translation>模拟器模式</translation></message>
 <message><source>正在识别扫描仪…</source><translation>正在识别扫描仪…</translation></message>
 <message><source>此模块没有更多数据</source><translation>此模块没有更多数据</translation></message>
+<message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>此设备不支持 OpenGL ES 3.1。扫描不受影响。</translation></message>
 <message><source>浮点解</source><translation>浮点解</translation></message>
 <message><source>清空</source><translation>清空</translation></message>
 <message><source>温度</source><translation>温度</translation></message>

@@ -82,6 +82,7 @@
 <message><source>故障详情</source><translation>故障詳情</translation></message>
 <message><source>无</source><translation>無</translation></message>
 <message><source>无法打开文档</source><translation>無法開啟文件</translation></message>
+<message><source>无法显示三维视图</source><translation>無法顯示三維視圖</translation></message>
 <message><source>无解</source><translation>無解</translation></message>
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>是否寄送郵件至 {0} 以聯絡我們？</translation></message>
 <message><source>是否安装固件？</source><translation>是否安裝韌體？</translation></message>
@@ -102,6 +103,7 @@
 <message><source>模拟器模式</source><translation>模擬器模式</translation></message>
 <message><source>正在识别扫描仪…</source><translation>正在識別掃描儀…</translation></message>
 <message><source>此模块没有更多数据</source><translation>此模組沒有更多資料</translation></message>
+<message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>此裝置不支援 OpenGL ES 3.1。掃描不受影響。</translation></message>
 <message><source>浮点解</source><translation>浮點解</translation></message>
 <message><source>清空</source><translation>清空</translation></message>
 <message><source>温度</source><translation>溫度</translation></message>

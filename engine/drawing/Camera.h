@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+#include <QColor>
 #include <QMatrix4x4>
 #include <QRectF>
 
@@ -25,6 +26,11 @@ public:
     float fieldOfView = 60;
     float nearClipPlane = 0.05F;
     float farClipPlane = 1000;
+    /// The background fades from the one at the top of the view to the other at its bottom.
+    QColor skyColor = Qt::black;
+    QColor groundColor = Qt::black;
+    /// How much darker a pixel gets where its neighbours are nearer, which gives unlit points their shape. 0 for not.
+    float relief = 0;
     /// Kept up to date by the view that shows the camera's picture.
     QSize pixelSize{1280, 720};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QVector4D>
 
 #include <algorithm>
@@ -12,6 +13,10 @@ namespace Engine {
 
 /// Four channels of a byte each, as the GPU keeps colours.
 using Color32 = std::array<std::uint8_t, 4>;
+
+inline QVector4D ToChannels(const QColor& color) {
+    return {color.redF(), color.greenF(), color.blueF(), color.alphaF()};
+}
 
 /// Of channels from 0 to 1.
 inline Color32 ToColor32(const QVector4D& color) {

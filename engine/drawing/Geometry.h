@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-enum class Topology { Triangles, Points };
+enum class Topology { Triangles, TriangleStrip, Lines, Points };
 enum class IndexFormat { UInt16, UInt32 };
 
 /// The vertices of one draw. A shader that makes its own from the vertex number needs only the count.

@@ -13,7 +13,7 @@
 namespace Engine {
 
 /// The programs in engine/drawing/shaders/, each of which lists the values that it takes.
-enum class Shader { Lit, Line, Backdrop, Particles, MeshPoints, BufferPoints };
+enum class Shader { Lit, Underlay, Line, Particles, MeshPoints, BufferPoints };
 
 using ShaderValue = std::variant<float, unsigned, QColor, QMatrix4x4, TexelRow, GpuData>;
 

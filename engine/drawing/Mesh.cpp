@@ -1,6 +1,7 @@
 #include "engine/drawing/Mesh.h"
 
 #include <limits>
+#include <ranges>
 #include <stdexcept>
 
 namespace Engine {
@@ -10,6 +11,10 @@ Mesh::Mesh(QString name, IndexFormat indexFormat) : _name(std::move(name)) {
 }
 
 std::vector<std::uint32_t> Mesh::Indices() const {
+    if (_geometry.indices.IsEmpty()) {
+        const auto all = std::views::iota(std::uint32_t{0}, static_cast<std::uint32_t>(_geometry.count));
+        return {all.begin(), all.end()};
+    }
     const auto widened = [](auto indices) { return std::vector<std::uint32_t>(indices.begin(), indices.end()); };
     return GetIndexFormat() == IndexFormat::UInt16 ? widened(_geometry.indices.Items<std::uint16_t>())
                                                    : widened(_geometry.indices.Items<std::uint32_t>());
@@ -26,6 +31,12 @@ void Mesh::SetIndices(std::vector<std::uint32_t> indices, Topology topology) {
     _geometry.count = indices.size();
     _geometry.indices =
         narrow ? GpuData(std::vector<std::uint16_t>(indices.begin(), indices.end())) : GpuData(std::move(indices));
+}
+
+void Mesh::SetIndicesInOrder(Topology topology) {
+    _geometry.topology = topology;
+    _geometry.count = _verticesNeeded = Vertices().size();
+    _geometry.indices = {};
 }
 
 void Mesh::RecalculateNormals() {

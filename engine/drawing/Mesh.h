@@ -36,6 +36,9 @@ public:
     /// After the vertices: throws for an index that has none, or that the index format cannot hold.
     void SetIndices(std::vector<std::uint32_t> indices, Topology topology = Topology::Triangles);
 
+    /// After the vertices: the indices 0, 1, 2 and so on for all of them, which take no memory and draw fastest.
+    void SetIndicesInOrder(Topology topology);
+
     /// Each vertex faces the way of its triangles, which are seen from the front where they run clockwise.
     void RecalculateNormals();
 

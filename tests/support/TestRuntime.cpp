@@ -67,4 +67,19 @@ bool TestRuntime::WaitUntil(const std::function<bool()>& condition, double secon
     return true;
 }
 
+void TestRuntime::RunInRealTime(double seconds) {
+    const Engine::SteadyClock wall;
+    const Engine::Duration start = _clock->Now();
+    QEventLoop loop;
+    while (wall.Now() < Engine::ToDuration(seconds)) {
+        const Engine::Duration wait =
+            Engine::FramePeriod - _clock->Now() % Engine::FramePeriod - (start + wall.Now() - _clock->Now());
+        QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(std::max(wait, {})), Qt::PreciseTimer, &loop,
+                           &QEventLoop::quit);
+        loop.exec();
+        _clock->Advance(start + wall.Now() - _clock->Now());
+        _runtime.Frame();
+    }
+}
+
 } // namespace Testing

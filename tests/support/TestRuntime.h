@@ -46,6 +46,9 @@ public:
     /// For real sockets, threads and windows: runs frames no faster than real time until `condition` holds. On a busy
     /// machine the clock falls behind, so nothing times out early. False when it does not hold within `seconds`.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double seconds = 60);
+
+    /// For benchmarks: keeps to the wall clock as the app does, leaving out the frames that it is too late for.
+    void RunInRealTime(double seconds);
 };
 
 } // namespace Testing

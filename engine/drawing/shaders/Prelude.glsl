@@ -1,0 +1,19 @@
+// Stands before every shader.
+precision highp float;
+precision highp int;
+precision highp sampler2D;
+
+uniform mat4 ObjectToWorld;
+uniform mat4 ObjectToClip;
+uniform vec3 CameraPosition;
+// Pixels to the dp.
+uniform float PixelRatio;
+// The size of a pixel at a distance of 1.
+uniform float PixelAngle;
+
+// A position that is clipped away.
+const vec4 Nowhere = vec4(2.0, 2.0, 2.0, 1.0);
+
+vec4 Premultiplied(vec3 color, float opacity) {
+    return vec4(color, 1.0) * clamp(opacity, 0.0, 1.0);
+}

@@ -1,0 +1,8 @@
+import Quorvel
+
+/// Moves the free view over the floor.
+JoystickPad {
+    required property View3D view
+
+    widget: view.circleJoystick
+}

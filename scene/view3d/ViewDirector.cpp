@@ -1,0 +1,96 @@
+#include "scene/view3d/ViewDirector.h"
+
+#include "Scripts/Settings.h"
+#include "scene/view3d/View3D.h"
+
+namespace Quorvel::Screens {
+namespace {
+
+using Types::ViewMode;
+
+constexpr QVector3D BehindAndAbove{0, 2.6F, -5};
+
+constexpr std::size_t MostSamples = 4096;
+/// Of the points. The rest may lie outside the overview, so that a few strays do not shrink it.
+constexpr float ShareShown = 0.98F;
+constexpr float OverviewPitch = 48;
+constexpr float OverviewSkew = 18;
+constexpr float OverviewMargin = 1.12F;
+constexpr float NearestOverview = 3;
+
+std::vector<QVector3D> Sample(const std::deque<Render3D::DroxPoint>& points) {
+    std::vector<QVector3D> samples;
+    for (std::size_t k = 0; k < points.size(); k += points.size() / MostSamples + 1)
+        samples.push_back(Render3D::ToScenePosition(points[k].x, points[k].y, points[k].z));
+    return samples;
+}
+
+/// The value of `measure` that so large a share of the samples stays below.
+float Quantile(std::span<const QVector3D> samples, float share, const auto& measure) {
+    std::vector<float> values(samples.size());
+    std::ranges::transform(samples, values.begin(), measure);
+    const auto wanted = values.begin() + std::lround(share * static_cast<float>(values.size() - 1));
+    std::ranges::nth_element(values, wanted);
+    return *wanted;
+}
+
+Engine::Bounds BoundsOfMost(std::span<const QVector3D> samples) {
+    std::array<QVector3D, 2> corners;
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto coordinate = [axis](const QVector3D& sample) { return sample[axis]; };
+        corners[0][axis] = Quantile(samples, 1 - ShareShown, coordinate);
+        corners[1][axis] = Quantile(samples, ShareShown, coordinate);
+    }
+    return Engine::Bounds::Around(corners);
+}
+
+} // namespace
+
+void ViewDirector::ShowDevice() {
+    Engine::Transform& marker = *_view.fingerEvent->focus;
+    marker.SetPosition(_view.odomRender->position);
+    marker.SetRotation(_view.odomRender->rotation);
+    _view.fingerEvent->PlaceCamera(QQuaternion::fromAxisAndAngle(Engine::Axis::Up, marker.Heading()) * BehindAndAbove);
+}
+
+void ViewDirector::ShowQueuedCloud() {
+    auto samples = Sample(_view.cloudRender->cloudReader.points);
+    // Points that the camera could never reach would only overflow the sums below.
+    std::erase_if(samples, [](const QVector3D& sample) { return sample.length() > 1e7F; });
+    if (samples.empty())
+        return;
+    const Engine::Bounds bounds = BoundsOfMost(samples);
+
+    // The long side runs across the screen.
+    const float heading = (bounds.extents.z() > bounds.extents.x() ? -90 : 0) + OverviewSkew;
+    const QQuaternion view = QQuaternion::fromEulerAngles(OverviewPitch, heading, 0);
+    const QMatrix4x4 projection = _view.camera->Projection();
+    const float needed = Quantile(samples, ShareShown, [&](const QVector3D& sample) {
+        const QVector3D seen = view.conjugated() * (sample - bounds.center);
+        return std::max(std::abs(seen.x()) * projection(0, 0), std::abs(seen.y()) * projection(1, 1)) - seen.z();
+    });
+
+    Render3D::FingerEvent& rig = *_view.fingerEvent;
+    rig.focus->SetPosition(bounds.center);
+    rig.focus->SetRotation(QQuaternion::fromAxisAndAngle(Engine::Axis::Up, heading));
+    const float distance = std::clamp(needed * OverviewMargin, NearestOverview, rig.maxViewDistance - 1);
+    rig.PlaceCamera(view * Engine::Axis::Forward * -distance);
+}
+
+void ViewDirector::OnFrame() {
+    if (std::exchange(_cloudType, Settings::cloudType) != Settings::cloudType)
+        _view.cloudRender->Refresh();
+
+    const ViewMode mode = Settings::viewMode;
+    if (std::exchange(_viewMode, mode) == mode)
+        return;
+    // In the first person the camera is inside the marker.
+    _markerModels.SetActive(mode != ViewMode::FPV);
+    _view.circleJoystick->widget.SetActive(mode == ViewMode::FV);
+    _view.verticalJoystick->widget.SetActive(mode == ViewMode::FV);
+    // A camera that steps out of the marker keeps its heading, which may be away from it.
+    if (mode == ViewMode::TPP || mode == ViewMode::FV)
+        _view.fingerEvent->cam->LookAt(_view.fingerEvent->focus->Position());
+}
+
+} // namespace Quorvel::Screens
