@@ -14,6 +14,7 @@ namespace Quorvel::Plugin {
 namespace {
 
 using Common::DroxNtrip::NtripAccount;
+using Common::DroxNtrip::NtripAccountStore;
 
 constexpr double CheckPeriod = 1;
 constexpr double PauseAfterStart = 30;
@@ -26,7 +27,7 @@ constexpr int NoModem = -1;
 constexpr int StationConnected = 2;
 
 NtripAccount CurrentAccount() {
-    const auto saved = Common::DroxNtrip::NtripAccountStore(*Settings::userConfig).Read();
+    const auto saved = NtripAccountStore(*Settings::userConfig).Read();
     return saved.empty() ? NtripAccount() : saved.front().ToNtripAccount();
 }
 
@@ -38,6 +39,7 @@ bool IsPosition(const QString& sentence) {
 
 void NtripSupervisor::SetUp(std::unique_ptr<Client> client) {
     rtkRtcm.uuid = Engine::Phone::Current().DeviceIdentifier();
+    NtripAccountStore(*Settings::userConfig).ProtectPlainPasswords();
     droxNtrip = std::move(client);
     StartTask(TimerDroxNtripMonitor());
 }

@@ -102,11 +102,15 @@ bool NtripAccountStore::Remove(int index) {
     return true;
 }
 
-void NtripAccountStore::Save() {
+void NtripAccountStore::ProtectPlainPasswords() {
     if (Json list = Load(); !list.empty()) {
         std::for_each(list.begin(), list.end(), ProtectIfPlain);
         _userConfig.SetParam(Key, list);
     }
+}
+
+void NtripAccountStore::Save() {
+    ProtectPlainPasswords();
     _userConfig.Save();
 }
 

@@ -42,7 +42,10 @@ public:
     bool MoveToFront(int index);
     bool Remove(int index);
 
-    /// Saves the user's settings, with every password protected that was found plain.
+    /// In memory only: the file gets them at its next save, whoever makes that.
+    void ProtectPlainPasswords();
+
+    /// Saves the user's settings, with no password plain.
     void Save();
 
 private:

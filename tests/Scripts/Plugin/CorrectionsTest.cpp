@@ -1,4 +1,3 @@
-#include "Scripts/Common/DroxNtrip/NtripAccountStore.h"
 #include "Scripts/Settings.h"
 #include "engine/core/Files.h"
 #include "tests/support/CasterAccount.h"
@@ -27,7 +26,7 @@ protected:
 TEST_P(Corrections, FlowWhileTheScannerAsksForThem) {
     StoreUserConfig(Testing::CasterAccount(caster));
     Start();
-    Common::DroxNtrip::NtripAccountStore(*Settings::userConfig).Save();
+    Settings::userConfig->Save();
     ASSERT_TRUE(WaitUntil([&] { return !caster.Sentences().empty(); }));
     EXPECT_TRUE(caster.Sentences().front().contains("GGA,"));
 
