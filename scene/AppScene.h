@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "scene/DeviceLink.h"
 #include "scene/Windows.h"
+#include "scene/debug/DebugWindow.h"
 #include "scene/debug/TestPanels.h"
 #include "scene/dialogs/SharedDialogs.h"
 #include "scene/health/Health.h"
@@ -41,6 +42,7 @@ public:
     SCENE_VALUE(Quorvel::Screens::TestPanels, testPanels, _scene, *link.droxPlugin, windows.debug)
     SCENE_VALUE(Quorvel::Screens::Health, health, _scene, windows)
     SCENE_VALUE(Quorvel::Screens::Home, home, _scene, windows, dialogs, *link.rosManager, localeManager)
+    SCENE_VALUE(Quorvel::Screens::DebugWindow, debug, windows)
 };
 
 } // namespace Quorvel

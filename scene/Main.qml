@@ -29,6 +29,9 @@ Window {
         HealthScreens {
             health: root.app.health
         }
+        DebugScreen {
+            app: root.app
+        }
         MountPointWindow {
             manager: root.app.rtk.mountPointManager
         }

@@ -69,14 +69,17 @@
 <message><source>异常</source><translation>Abnormal</translation></message>
 <message><source>当前版本：</source><translation>App version: </translation></message>
 <message><source>循环次数</source><translation>Charge cycles</translation></message>
+<message><source>性能</source><translation>Performance</translation></message>
 <message><source>总作业时长</source><translation>Total working time</translation></message>
 <message><source>总作业距离</source><translation>Total distance</translation></message>
 <message><source>惯导模式</source><translation>Inertial mode</translation></message>
 <message><source>手动输入模式</source><translation>Manual input</translation></message>
 <message><source>手机网络</source><translation>Phone</translation></message>
+<message><source>打开三维视图</source><translation>Open the 3D view</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Switch the scanner on, then join its Wi-Fi network.</translation></message>
 <message><source>扫描</source><translation>Scan</translation></message>
 <message><source>扫描仪固件</source><translation>Scanner firmware</translation></message>
+<message><source>扫描仪地址</source><translation>Scanner address</translation></message>
 <message><source>插好 USB 线，然后在手机上开启 USB 网络共享。</source><translation>Plug in the cable, then turn on USB tethering on the phone.</translation></message>
 <message><source>收集中</source><translation>Collecting</translation></message>
 <message><source>故障详情</source><translation>Fault details</translation></message>
@@ -104,9 +107,12 @@
 <message><source>正在识别扫描仪…</source><translation>Identifying the scanner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>This module has no readings</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>This device does not support OpenGL ES 3.1. Scanning is not affected.</translation></message>
+<message><source>测试点云</source><translation>Test cloud</translation></message>
 <message><source>浮点解</source><translation>Float</translation></message>
 <message><source>清空</source><translation>Clear</translation></message>
+<message><source>清除已保存的连接方式</source><translation>Forget the connection method</translation></message>
 <message><source>温度</source><translation>Temperature</translation></message>
+<message><source>点云话题</source><translation>Cloud topic</translation></message>
 <message><source>版本与更新</source><translation>Updates</translation></message>
 <message><source>状态</source><translation>Status</translation></message>
 <message><source>生产日期</source><translation>Date of manufacture</translation></message>
@@ -119,6 +125,7 @@
 <message><source>确定</source><translation>OK</translation></message>
 <message><source>禁用区域</source><translation>Forbidden</translation></message>
 <message><source>稍后</source><translation>Later</translation></message>
+<message><source>系统信息</source><translation>System information</translation></message>
 <message><source>系统版本</source><translation>System version</translation></message>
 <message><source>网络异常</source><translation>Network problem</translation></message>
 <message><source>联系我们</source><translation>Contact us</translation></message>
@@ -136,6 +143,7 @@
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>Keep the app open. After the download, connect the scanner and the update will be offered.</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Choose the right network in the Wi-Fi settings.</translation></message>
 <message><source>读写</source><translation>Read and write</translation></message>
+<message><source>调试</source><translation>Debug</translation></message>
 <message><source>跟随手机</source><translation>Same as phone</translation></message>
 <message><source>跟随设备</source><translation>Default</translation></message>
 <message><source>返回</source><translation>Back</translation></message>
@@ -149,6 +157,8 @@
 <message><source>邮件支持</source><translation>Email support</translation></message>
 <message><source>配准失败</source><translation>Registration failed</translation></message>
 <message><source>配准成功</source><translation>Registration succeeded</translation></message>
+<message><source>里程计话题</source><translation>Odometry topic</translation></message>
+<message><source>重启后生效</source><translation>After a restart</translation></message>
 <message><source>问题反馈</source><translation>Feedback</translation></message>
 <message><source>隐私政策</source><translation>Privacy notice</translation></message>
 <message><source>雷达型号</source><translation>LiDAR model</translation></message>

@@ -69,14 +69,17 @@
 <message><source>异常</source><translation>Anómalo</translation></message>
 <message><source>当前版本：</source><translation>Versión actual: </translation></message>
 <message><source>循环次数</source><translation>Ciclos de carga</translation></message>
+<message><source>性能</source><translation>Rendimiento</translation></message>
 <message><source>总作业时长</source><translation>Tiempo total de trabajo</translation></message>
 <message><source>总作业距离</source><translation>Distancia total</translation></message>
 <message><source>惯导模式</source><translation>Modo inercial</translation></message>
 <message><source>手动输入模式</source><translation>Entrada manual</translation></message>
 <message><source>手机网络</source><translation>Teléfono</translation></message>
+<message><source>打开三维视图</source><translation>Abrir la vista 3D</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Encienda el escáner y únase a su red Wi-Fi.</translation></message>
 <message><source>扫描</source><translation>Escanear</translation></message>
 <message><source>扫描仪固件</source><translation>Firmware del escáner</translation></message>
+<message><source>扫描仪地址</source><translation>Dirección del escáner</translation></message>
 <message><source>插好 USB 线，然后在手机上开启 USB 网络共享。</source><translation>Conecte el cable y active la conexión compartida por USB.</translation></message>
 <message><source>收集中</source><translation>Capturando</translation></message>
 <message><source>故障详情</source><translation>Detalles del fallo</translation></message>
@@ -104,9 +107,12 @@
 <message><source>正在识别扫描仪…</source><translation>Identificando el escáner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>Este módulo no tiene lecturas</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>Este dispositivo no admite OpenGL ES 3.1. El escaneo no se ve afectado.</translation></message>
+<message><source>测试点云</source><translation>Nube de prueba</translation></message>
 <message><source>浮点解</source><translation>Flotante</translation></message>
 <message><source>清空</source><translation>Borrar</translation></message>
+<message><source>清除已保存的连接方式</source><translation>Olvidar el tipo de conexión</translation></message>
 <message><source>温度</source><translation>Temperatura</translation></message>
+<message><source>点云话题</source><translation>Tema de la nube</translation></message>
 <message><source>版本与更新</source><translation>Actualizaciones</translation></message>
 <message><source>状态</source><translation>Estado</translation></message>
 <message><source>生产日期</source><translation>Fecha de fabricación</translation></message>
@@ -119,6 +125,7 @@
 <message><source>确定</source><translation>Aceptar</translation></message>
 <message><source>禁用区域</source><translation>Prohibida</translation></message>
 <message><source>稍后</source><translation>Más tarde</translation></message>
+<message><source>系统信息</source><translation>Información del sistema</translation></message>
 <message><source>系统版本</source><translation>Versión del sistema</translation></message>
 <message><source>网络异常</source><translation>Problema de red</translation></message>
 <message><source>联系我们</source><translation>Contacto</translation></message>
@@ -136,6 +143,7 @@
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>No cierre la aplicación. Tras la descarga, conecte el escáner y se ofrecerá la actualización.</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Elija la red adecuada en los ajustes de Wi-Fi.</translation></message>
 <message><source>读写</source><translation>Lectura y escritura</translation></message>
+<message><source>调试</source><translation>Depuración</translation></message>
 <message><source>跟随手机</source><translation>Como el teléfono</translation></message>
 <message><source>跟随设备</source><translation>Automática</translation></message>
 <message><source>返回</source><translation>Atrás</translation></message>
@@ -149,6 +157,8 @@
 <message><source>邮件支持</source><translation>Escribir a soporte</translation></message>
 <message><source>配准失败</source><translation>Registro fallido</translation></message>
 <message><source>配准成功</source><translation>Registro correcto</translation></message>
+<message><source>里程计话题</source><translation>Tema de odometría</translation></message>
+<message><source>重启后生效</source><translation>Tras reiniciar</translation></message>
 <message><source>问题反馈</source><translation>Comentarios</translation></message>
 <message><source>隐私政策</source><translation>Aviso de privacidad</translation></message>
 <message><source>雷达型号</source><translation>Modelo de LiDAR</translation></message>

@@ -69,14 +69,17 @@
 <message><source>异常</source><translation>Anomalie</translation></message>
 <message><source>当前版本：</source><translation>Version actuelle : </translation></message>
 <message><source>循环次数</source><translation>Cycles de charge</translation></message>
+<message><source>性能</source><translation>Performances</translation></message>
 <message><source>总作业时长</source><translation>Temps de travail total</translation></message>
 <message><source>总作业距离</source><translation>Distance totale</translation></message>
 <message><source>惯导模式</source><translation>Mode inertiel</translation></message>
 <message><source>手动输入模式</source><translation>Saisie manuelle</translation></message>
 <message><source>手机网络</source><translation>Téléphone</translation></message>
+<message><source>打开三维视图</source><translation>Ouvrir la vue 3D</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Allumez le scanner, puis rejoignez son réseau Wi-Fi.</translation></message>
 <message><source>扫描</source><translation>Numériser</translation></message>
 <message><source>扫描仪固件</source><translation>Micrologiciel</translation></message>
+<message><source>扫描仪地址</source><translation>Adresse du scanner</translation></message>
 <message><source>插好 USB 线，然后在手机上开启 USB 网络共享。</source><translation>Branchez le câble, puis activez le partage de connexion USB.</translation></message>
 <message><source>收集中</source><translation>Acquisition</translation></message>
 <message><source>故障详情</source><translation>Détails du défaut</translation></message>
@@ -104,9 +107,12 @@
 <message><source>正在识别扫描仪…</source><translation>Identification du scanner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>Ce module ne fournit aucune mesure</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>Cet appareil ne prend pas en charge OpenGL ES 3.1. La numérisation n'est pas affectée.</translation></message>
+<message><source>测试点云</source><translation>Nuage de test</translation></message>
 <message><source>浮点解</source><translation>Flottante</translation></message>
 <message><source>清空</source><translation>Effacer</translation></message>
+<message><source>清除已保存的连接方式</source><translation>Oublier le mode de connexion</translation></message>
 <message><source>温度</source><translation>Température</translation></message>
+<message><source>点云话题</source><translation>Topic du nuage</translation></message>
 <message><source>版本与更新</source><translation>Mises à jour</translation></message>
 <message><source>状态</source><translation>État</translation></message>
 <message><source>生产日期</source><translation>Date de fabrication</translation></message>
@@ -119,6 +125,7 @@
 <message><source>确定</source><translation>OK</translation></message>
 <message><source>禁用区域</source><translation>Interdite</translation></message>
 <message><source>稍后</source><translation>Plus tard</translation></message>
+<message><source>系统信息</source><translation>Informations système</translation></message>
 <message><source>系统版本</source><translation>Version du système</translation></message>
 <message><source>网络异常</source><translation>Problème de réseau</translation></message>
 <message><source>联系我们</source><translation>Nous contacter</translation></message>
@@ -136,6 +143,7 @@
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>Laissez l’application ouverte. Après le téléchargement, connectez le scanner : la mise à jour sera proposée.</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Choisissez le bon réseau dans les réglages Wi-Fi.</translation></message>
 <message><source>读写</source><translation>Lecture et écriture</translation></message>
+<message><source>调试</source><translation>Débogage</translation></message>
 <message><source>跟随手机</source><translation>Comme le téléphone</translation></message>
 <message><source>跟随设备</source><translation>Par défaut</translation></message>
 <message><source>返回</source><translation>Retour</translation></message>
@@ -149,6 +157,8 @@
 <message><source>邮件支持</source><translation>Écrire à l’assistance</translation></message>
 <message><source>配准失败</source><translation>Échec du recalage</translation></message>
 <message><source>配准成功</source><translation>Recalage réussi</translation></message>
+<message><source>里程计话题</source><translation>Topic d’odométrie</translation></message>
+<message><source>重启后生效</source><translation>Après redémarrage</translation></message>
 <message><source>问题反馈</source><translation>Commentaires</translation></message>
 <message><source>隐私政策</source><translation>Avis de confidentialité</translation></message>
 <message><source>雷达型号</source><translation>Modèle de LiDAR</translation></message>

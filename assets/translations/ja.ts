@@ -69,14 +69,17 @@
 <message><source>异常</source><translation>異常</translation></message>
 <message><source>当前版本：</source><translation>現在のバージョン：</translation></message>
 <message><source>循环次数</source><translation>充放電回数</translation></message>
+<message><source>性能</source><translation>パフォーマンス</translation></message>
 <message><source>总作业时长</source><translation>総作業時間</translation></message>
 <message><source>总作业距离</source><translation>総作業距離</translation></message>
 <message><source>惯导模式</source><translation>慣性航法モード</translation></message>
 <message><source>手动输入模式</source><translation>手動入力モード</translation></message>
 <message><source>手机网络</source><translation>スマホ</translation></message>
+<message><source>打开三维视图</source><translation>3D ビューを開く</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>スキャナーの電源を入れ、その Wi-Fi に接続します。</translation></message>
 <message><source>扫描</source><translation>スキャン</translation></message>
 <message><source>扫描仪固件</source><translation>ファームウェア</translation></message>
+<message><source>扫描仪地址</source><translation>スキャナーのアドレス</translation></message>
 <message><source>插好 USB 线，然后在手机上开启 USB 网络共享。</source><translation>ケーブルをつなぎ、USB テザリングをオンにします。</translation></message>
 <message><source>收集中</source><translation>収集中</translation></message>
 <message><source>故障详情</source><translation>障害の詳細</translation></message>
@@ -104,9 +107,12 @@
 <message><source>正在识别扫描仪…</source><translation>スキャナーを確認中…</translation></message>
 <message><source>此模块没有更多数据</source><translation>このモジュールに測定値はありません</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>この端末は OpenGL ES 3.1 に対応していません。スキャンには影響しません。</translation></message>
+<message><source>测试点云</source><translation>テスト点群</translation></message>
 <message><source>浮点解</source><translation>FLOAT解</translation></message>
 <message><source>清空</source><translation>クリア</translation></message>
+<message><source>清除已保存的连接方式</source><translation>接続方法を消去</translation></message>
 <message><source>温度</source><translation>温度</translation></message>
+<message><source>点云话题</source><translation>点群トピック</translation></message>
 <message><source>版本与更新</source><translation>アップデート</translation></message>
 <message><source>状态</source><translation>状態</translation></message>
 <message><source>生产日期</source><translation>製造日</translation></message>
@@ -119,6 +125,7 @@
 <message><source>确定</source><translation>OK</translation></message>
 <message><source>禁用区域</source><translation>禁止</translation></message>
 <message><source>稍后</source><translation>あとで</translation></message>
+<message><source>系统信息</source><translation>システム情報</translation></message>
 <message><source>系统版本</source><translation>システムバージョン</translation></message>
 <message><source>网络异常</source><translation>ネットワークエラー</translation></message>
 <message><source>联系我们</source><translation>お問い合わせ</translation></message>
@@ -136,6 +143,7 @@
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>アプリを閉じないでください。ダウンロード後にスキャナーを接続すると、更新が案内されます。</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Wi-Fi設定で適切なネットワークを選択してください。</translation></message>
 <message><source>读写</source><translation>読み書き</translation></message>
+<message><source>调试</source><translation>デバッグ</translation></message>
 <message><source>跟随手机</source><translation>端末と同じ</translation></message>
 <message><source>跟随设备</source><translation>自動</translation></message>
 <message><source>返回</source><translation>戻る</translation></message>
@@ -149,6 +157,8 @@
 <message><source>邮件支持</source><translation>メールサポート</translation></message>
 <message><source>配准失败</source><translation>位置合わせ失敗</translation></message>
 <message><source>配准成功</source><translation>位置合わせ成功</translation></message>
+<message><source>里程计话题</source><translation>オドメトリトピック</translation></message>
+<message><source>重启后生效</source><translation>再起動後に有効</translation></message>
 <message><source>问题反馈</source><translation>フィードバック</translation></message>
 <message><source>隐私政策</source><translation>プライバシーポリシー</translation></message>
 <message><source>雷达型号</source><translation>LiDARの型番</translation></message>

@@ -69,14 +69,17 @@
 <message><source>异常</source><translation>이상</translation></message>
 <message><source>当前版本：</source><translation>현재 버전: </translation></message>
 <message><source>循环次数</source><translation>충전 사이클</translation></message>
+<message><source>性能</source><translation>성능</translation></message>
 <message><source>总作业时长</source><translation>총 작업 시간</translation></message>
 <message><source>总作业距离</source><translation>총 작업 거리</translation></message>
 <message><source>惯导模式</source><translation>관성 항법 모드</translation></message>
 <message><source>手动输入模式</source><translation>수동 입력 모드</translation></message>
 <message><source>手机网络</source><translation>휴대폰</translation></message>
+<message><source>打开三维视图</source><translation>3D 보기 열기</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>스캐너를 켜고 스캐너의 Wi-Fi에 접속하세요.</translation></message>
 <message><source>扫描</source><translation>스캔</translation></message>
 <message><source>扫描仪固件</source><translation>스캐너 펌웨어</translation></message>
+<message><source>扫描仪地址</source><translation>스캐너 주소</translation></message>
 <message><source>插好 USB 线，然后在手机上开启 USB 网络共享。</source><translation>케이블을 연결하고 휴대폰에서 USB 테더링을 켜세요.</translation></message>
 <message><source>收集中</source><translation>수집 중</translation></message>
 <message><source>故障详情</source><translation>오류 세부 정보</translation></message>
@@ -104,9 +107,12 @@
 <message><source>正在识别扫描仪…</source><translation>스캐너 확인 중…</translation></message>
 <message><source>此模块没有更多数据</source><translation>이 모듈에는 측정값이 없습니다</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>이 기기는 OpenGL ES 3.1을 지원하지 않습니다. 스캔에는 영향이 없습니다.</translation></message>
+<message><source>测试点云</source><translation>테스트 점군</translation></message>
 <message><source>浮点解</source><translation>유동해</translation></message>
 <message><source>清空</source><translation>지우기</translation></message>
+<message><source>清除已保存的连接方式</source><translation>저장된 연결 방식 지우기</translation></message>
 <message><source>温度</source><translation>온도</translation></message>
+<message><source>点云话题</source><translation>점군 토픽</translation></message>
 <message><source>版本与更新</source><translation>업데이트</translation></message>
 <message><source>状态</source><translation>상태</translation></message>
 <message><source>生产日期</source><translation>제조일</translation></message>
@@ -119,6 +125,7 @@
 <message><source>确定</source><translation>확인</translation></message>
 <message><source>禁用区域</source><translation>금지</translation></message>
 <message><source>稍后</source><translation>나중에</translation></message>
+<message><source>系统信息</source><translation>시스템 정보</translation></message>
 <message><source>系统版本</source><translation>시스템 버전</translation></message>
 <message><source>网络异常</source><translation>네트워크 오류</translation></message>
 <message><source>联系我们</source><translation>문의하기</translation></message>
@@ -136,6 +143,7 @@
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>앱을 닫지 마세요. 다운로드 후 장치를 연결하면 업데이트가 안내됩니다.</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Wi-Fi 설정에서 알맞은 네트워크를 선택하세요.</translation></message>
 <message><source>读写</source><translation>읽기 및 쓰기</translation></message>
+<message><source>调试</source><translation>디버그</translation></message>
 <message><source>跟随手机</source><translation>휴대폰과 동일</translation></message>
 <message><source>跟随设备</source><translation>기본값</translation></message>
 <message><source>返回</source><translation>뒤로</translation></message>
@@ -149,6 +157,8 @@
 <message><source>邮件支持</source><translation>이메일 지원</translation></message>
 <message><source>配准失败</source><translation>정합 실패</translation></message>
 <message><source>配准成功</source><translation>정합 성공</translation></message>
+<message><source>里程计话题</source><translation>오도메트리 토픽</translation></message>
+<message><source>重启后生效</source><translation>다시 시작 후 적용</translation></message>
 <message><source>问题反馈</source><translation>의견 보내기</translation></message>
 <message><source>隐私政策</source><translation>개인정보 처리방침</translation></message>
 <message><source>雷达型号</source><translation>LiDAR 모델</translation></message>

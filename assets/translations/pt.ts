@@ -69,14 +69,17 @@
 <message><source>异常</source><translation>Anormal</translation></message>
 <message><source>当前版本：</source><translation>Versão atual: </translation></message>
 <message><source>循环次数</source><translation>Ciclos de carga</translation></message>
+<message><source>性能</source><translation>Desempenho</translation></message>
 <message><source>总作业时长</source><translation>Tempo total de trabalho</translation></message>
 <message><source>总作业距离</source><translation>Distância total</translation></message>
 <message><source>惯导模式</source><translation>Modo inercial</translation></message>
 <message><source>手动输入模式</source><translation>Entrada manual</translation></message>
 <message><source>手机网络</source><translation>Telefone</translation></message>
+<message><source>打开三维视图</source><translation>Abrir a vista 3D</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Ligue o scanner e entre na rede Wi-Fi dele.</translation></message>
 <message><source>扫描</source><translation>Escanear</translation></message>
 <message><source>扫描仪固件</source><translation>Firmware do scanner</translation></message>
+<message><source>扫描仪地址</source><translation>Endereço do scanner</translation></message>
 <message><source>插好 USB 线，然后在手机上开启 USB 网络共享。</source><translation>Conecte o cabo e ative o tethering USB no telefone.</translation></message>
 <message><source>收集中</source><translation>Coletando</translation></message>
 <message><source>故障详情</source><translation>Detalhes da falha</translation></message>
@@ -104,9 +107,12 @@
 <message><source>正在识别扫描仪…</source><translation>Identificando o scanner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>Este módulo não tem leituras</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>Este dispositivo não suporta OpenGL ES 3.1. A digitalização não é afetada.</translation></message>
+<message><source>测试点云</source><translation>Nuvem de teste</translation></message>
 <message><source>浮点解</source><translation>Flutuante</translation></message>
 <message><source>清空</source><translation>Limpar</translation></message>
+<message><source>清除已保存的连接方式</source><translation>Esquecer o tipo de conexão</translation></message>
 <message><source>温度</source><translation>Temperatura</translation></message>
+<message><source>点云话题</source><translation>Tópico da nuvem</translation></message>
 <message><source>版本与更新</source><translation>Atualizações</translation></message>
 <message><source>状态</source><translation>Estado</translation></message>
 <message><source>生产日期</source><translation>Data de fabricação</translation></message>
@@ -119,6 +125,7 @@
 <message><source>确定</source><translation>OK</translation></message>
 <message><source>禁用区域</source><translation>Proibida</translation></message>
 <message><source>稍后</source><translation>Mais tarde</translation></message>
+<message><source>系统信息</source><translation>Informações do sistema</translation></message>
 <message><source>系统版本</source><translation>Versão do sistema</translation></message>
 <message><source>网络异常</source><translation>Problema de rede</translation></message>
 <message><source>联系我们</source><translation>Fale conosco</translation></message>
@@ -136,6 +143,7 @@
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>Mantenha o app aberto. Após o download, conecte o scanner e a atualização será oferecida.</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Escolha a rede correta nas configurações de Wi-Fi.</translation></message>
 <message><source>读写</source><translation>Leitura e gravação</translation></message>
+<message><source>调试</source><translation>Depuração</translation></message>
 <message><source>跟随手机</source><translation>Igual ao telefone</translation></message>
 <message><source>跟随设备</source><translation>Padrão</translation></message>
 <message><source>返回</source><translation>Voltar</translation></message>
@@ -149,6 +157,8 @@
 <message><source>邮件支持</source><translation>Escrever ao suporte</translation></message>
 <message><source>配准失败</source><translation>Falha no registro</translation></message>
 <message><source>配准成功</source><translation>Registro concluído</translation></message>
+<message><source>里程计话题</source><translation>Tópico de odometria</translation></message>
+<message><source>重启后生效</source><translation>Após reiniciar</translation></message>
 <message><source>问题反馈</source><translation>Comentários</translation></message>
 <message><source>隐私政策</source><translation>Aviso de privacidade</translation></message>
 <message><source>雷达型号</source><translation>Modelo do LiDAR</translation></message>

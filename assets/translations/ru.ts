@@ -69,14 +69,17 @@
 <message><source>异常</source><translation>Сбой</translation></message>
 <message><source>当前版本：</source><translation>Текущая версия: </translation></message>
 <message><source>循环次数</source><translation>Циклы заряда</translation></message>
+<message><source>性能</source><translation>Производительность</translation></message>
 <message><source>总作业时长</source><translation>Общее время работы</translation></message>
 <message><source>总作业距离</source><translation>Общее расстояние</translation></message>
 <message><source>惯导模式</source><translation>Инерциальный режим</translation></message>
 <message><source>手动输入模式</source><translation>Ручной ввод</translation></message>
 <message><source>手机网络</source><translation>Телефон</translation></message>
+<message><source>打开三维视图</source><translation>Открыть 3D-вид</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Включите сканер и выберите его сеть Wi-Fi.</translation></message>
 <message><source>扫描</source><translation>Сканирование</translation></message>
 <message><source>扫描仪固件</source><translation>Прошивка сканера</translation></message>
+<message><source>扫描仪地址</source><translation>Адрес сканера</translation></message>
 <message><source>插好 USB 线，然后在手机上开启 USB 网络共享。</source><translation>Подключите кабель и включите на телефоне USB-модем.</translation></message>
 <message><source>收集中</source><translation>Сбор данных</translation></message>
 <message><source>故障详情</source><translation>Подробнее</translation></message>
@@ -104,9 +107,12 @@
 <message><source>正在识别扫描仪…</source><translation>Определение сканера…</translation></message>
 <message><source>此模块没有更多数据</source><translation>У этого модуля нет показаний</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>Это устройство не поддерживает OpenGL ES 3.1. На сканирование это не влияет.</translation></message>
+<message><source>测试点云</source><translation>Тестовое облако</translation></message>
 <message><source>浮点解</source><translation>Плавающее</translation></message>
 <message><source>清空</source><translation>Очистить</translation></message>
+<message><source>清除已保存的连接方式</source><translation>Сбросить способ связи</translation></message>
 <message><source>温度</source><translation>Температура</translation></message>
+<message><source>点云话题</source><translation>Топик облака</translation></message>
 <message><source>版本与更新</source><translation>Обновления</translation></message>
 <message><source>状态</source><translation>Состояние</translation></message>
 <message><source>生产日期</source><translation>Дата выпуска</translation></message>
@@ -119,6 +125,7 @@
 <message><source>确定</source><translation>ОК</translation></message>
 <message><source>禁用区域</source><translation>Запрещён</translation></message>
 <message><source>稍后</source><translation>Позже</translation></message>
+<message><source>系统信息</source><translation>Сведения о системе</translation></message>
 <message><source>系统版本</source><translation>Версия системы</translation></message>
 <message><source>网络异常</source><translation>Проблема с сетью</translation></message>
 <message><source>联系我们</source><translation>Связаться с нами</translation></message>
@@ -136,6 +143,7 @@
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>Не закрывайте приложение. После загрузки подключите сканер, и будет предложено обновление.</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Выберите нужную сеть в настройках Wi-Fi.</translation></message>
 <message><source>读写</source><translation>Чтение и запись</translation></message>
+<message><source>调试</source><translation>Отладка</translation></message>
 <message><source>跟随手机</source><translation>Как в телефоне</translation></message>
 <message><source>跟随设备</source><translation>Авто</translation></message>
 <message><source>返回</source><translation>Назад</translation></message>
@@ -149,6 +157,8 @@
 <message><source>邮件支持</source><translation>Написать в поддержку</translation></message>
 <message><source>配准失败</source><translation>Ошибка сшивки</translation></message>
 <message><source>配准成功</source><translation>Сшивка выполнена</translation></message>
+<message><source>里程计话题</source><translation>Топик одометрии</translation></message>
+<message><source>重启后生效</source><translation>После перезапуска</translation></message>
 <message><source>问题反馈</source><translation>Обратная связь</translation></message>
 <message><source>隐私政策</source><translation>Политика конфиденциальности</translation></message>
 <message><source>雷达型号</source><translation>Модель лидара</translation></message>

@@ -69,14 +69,17 @@
 <message><source>异常</source><translation>异常</translation></message>
 <message><source>当前版本：</source><translation>当前版本：</translation></message>
 <message><source>循环次数</source><translation>循环次数</translation></message>
+<message><source>性能</source><translation>性能</translation></message>
 <message><source>总作业时长</source><translation>总作业时长</translation></message>
 <message><source>总作业距离</source><translation>总作业距离</translation></message>
 <message><source>惯导模式</source><translation>惯导模式</translation></message>
 <message><source>手动输入模式</source><translation>手动输入模式</translation></message>
 <message><source>手机网络</source><translation>手机网络</translation></message>
+<message><source>打开三维视图</source><translation>打开三维视图</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>打开扫描仪，然后加入它的 Wi-Fi 网络。</translation></message>
 <message><source>扫描</source><translation>扫描</translation></message>
 <message><source>扫描仪固件</source><translation>扫描仪固件</translation></message>
+<message><source>扫描仪地址</source><translation>扫描仪地址</translation></message>
 <message><source>插好 USB 线，然后在手机上开启 USB 网络共享。</source><translation>插好 USB 线，然后在手机上开启 USB 网络共享。</translation></message>
 <message><source>收集中</source><translation>收集中</translation></message>
 <message><source>故障详情</source><translation>故障详情</translation></message>
@@ -104,9 +107,12 @@
 <message><source>正在识别扫描仪…</source><translation>正在识别扫描仪…</translation></message>
 <message><source>此模块没有更多数据</source><translation>此模块没有更多数据</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>此设备不支持 OpenGL ES 3.1。扫描不受影响。</translation></message>
+<message><source>测试点云</source><translation>测试点云</translation></message>
 <message><source>浮点解</source><translation>浮点解</translation></message>
 <message><source>清空</source><translation>清空</translation></message>
+<message><source>清除已保存的连接方式</source><translation>清除已保存的连接方式</translation></message>
 <message><source>温度</source><translation>温度</translation></message>
+<message><source>点云话题</source><translation>点云话题</translation></message>
 <message><source>版本与更新</source><translation>版本与更新</translation></message>
 <message><source>状态</source><translation>状态</translation></message>
 <message><source>生产日期</source><translation>生产日期</translation></message>
@@ -119,6 +125,7 @@
 <message><source>确定</source><translation>确定</translation></message>
 <message><source>禁用区域</source><translation>禁用区域</translation></message>
 <message><source>稍后</source><translation>稍后</translation></message>
+<message><source>系统信息</source><translation>系统信息</translation></message>
 <message><source>系统版本</source><translation>系统版本</translation></message>
 <message><source>网络异常</source><translation>网络异常</translation></message>
 <message><source>联系我们</source><translation>联系我们</translation></message>
@@ -136,6 +143,7 @@
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>请勿关闭软件，下载完成后，连接设备会自动进行升级</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>请在WIFI连接页面中选择合适的网络</translation></message>
 <message><source>读写</source><translation>读写</translation></message>
+<message><source>调试</source><translation>调试</translation></message>
 <message><source>跟随手机</source><translation>跟随手机</translation></message>
 <message><source>跟随设备</source><translation>跟随设备</translation></message>
 <message><source>返回</source><translation>返回</translation></message>
@@ -149,6 +157,8 @@
 <message><source>邮件支持</source><translation>邮件支持</translation></message>
 <message><source>配准失败</source><translation>配准失败</translation></message>
 <message><source>配准成功</source><translation>配准成功</translation></message>
+<message><source>里程计话题</source><translation>里程计话题</translation></message>
+<message><source>重启后生效</source><translation>重启后生效</translation></message>
 <message><source>问题反馈</source><translation>问题反馈</translation></message>
 <message><source>隐私政策</source><translation>隐私政策</translation></message>
 <message><source>雷达型号</source><translation>雷达型号</translation></message>

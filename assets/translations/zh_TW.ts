@@ -69,14 +69,17 @@
 <message><source>异常</source><translation>異常</translation></message>
 <message><source>当前版本：</source><translation>目前版本：</translation></message>
 <message><source>循环次数</source><translation>循環次數</translation></message>
+<message><source>性能</source><translation>效能</translation></message>
 <message><source>总作业时长</source><translation>總作業時長</translation></message>
 <message><source>总作业距离</source><translation>總作業距離</translation></message>
 <message><source>惯导模式</source><translation>慣導模式</translation></message>
 <message><source>手动输入模式</source><translation>手動輸入模式</translation></message>
 <message><source>手机网络</source><translation>手機網路</translation></message>
+<message><source>打开三维视图</source><translation>開啟三維視圖</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>開啟掃描儀，然後加入它的 Wi-Fi 網路。</translation></message>
 <message><source>扫描</source><translation>掃描</translation></message>
 <message><source>扫描仪固件</source><translation>掃描儀韌體</translation></message>
+<message><source>扫描仪地址</source><translation>掃描儀位址</translation></message>
 <message><source>插好 USB 线，然后在手机上开启 USB 网络共享。</source><translation>接上 USB 線，然後在手機上開啟 USB 網路共用。</translation></message>
 <message><source>收集中</source><translation>收集中</translation></message>
 <message><source>故障详情</source><translation>故障詳情</translation></message>
@@ -104,9 +107,12 @@
 <message><source>正在识别扫描仪…</source><translation>正在識別掃描儀…</translation></message>
 <message><source>此模块没有更多数据</source><translation>此模組沒有更多資料</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>此裝置不支援 OpenGL ES 3.1。掃描不受影響。</translation></message>
+<message><source>测试点云</source><translation>測試點雲</translation></message>
 <message><source>浮点解</source><translation>浮點解</translation></message>
 <message><source>清空</source><translation>清空</translation></message>
+<message><source>清除已保存的连接方式</source><translation>清除已儲存的連接方式</translation></message>
 <message><source>温度</source><translation>溫度</translation></message>
+<message><source>点云话题</source><translation>點雲主題</translation></message>
 <message><source>版本与更新</source><translation>版本與更新</translation></message>
 <message><source>状态</source><translation>狀態</translation></message>
 <message><source>生产日期</source><translation>生產日期</translation></message>
@@ -119,6 +125,7 @@
 <message><source>确定</source><translation>確定</translation></message>
 <message><source>禁用区域</source><translation>禁用區域</translation></message>
 <message><source>稍后</source><translation>稍後</translation></message>
+<message><source>系统信息</source><translation>系統資訊</translation></message>
 <message><source>系统版本</source><translation>系統版本</translation></message>
 <message><source>网络异常</source><translation>網路異常</translation></message>
 <message><source>联系我们</source><translation>聯絡我們</translation></message>
@@ -136,6 +143,7 @@
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>請勿關閉軟體，下載完成後，連接設備會自動進行升級</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>請在Wi-Fi連線頁面中選擇合適的網路</translation></message>
 <message><source>读写</source><translation>讀寫</translation></message>
+<message><source>调试</source><translation>除錯</translation></message>
 <message><source>跟随手机</source><translation>跟隨手機</translation></message>
 <message><source>跟随设备</source><translation>跟隨裝置</translation></message>
 <message><source>返回</source><translation>返回</translation></message>
@@ -149,6 +157,8 @@
 <message><source>邮件支持</source><translation>郵件支援</translation></message>
 <message><source>配准失败</source><translation>配準失敗</translation></message>
 <message><source>配准成功</source><translation>配準成功</translation></message>
+<message><source>里程计话题</source><translation>里程計主題</translation></message>
+<message><source>重启后生效</source><translation>重新啟動後生效</translation></message>
 <message><source>问题反馈</source><translation>問題回饋</translation></message>
 <message><source>隐私政策</source><translation>隱私權政策</translation></message>
 <message><source>雷达型号</source><translation>光達型號</translation></message>

@@ -1,16 +1,14 @@
 #include "Scripts/Settings.h"
-#include "tests/support/LiveApp.h"
 #include "tests/support/StatusBuilder.h"
 #include "tests/support/TestSettings.h"
 #include "tests/support/window/Journey.h"
 
-#include <gmock/gmock.h>
+#include <QQuickItem>
 
 namespace {
 
 using namespace Quorvel;
 using namespace Testing;
-using testing::ElementsAre;
 
 struct HomeJourney : Journey<> {
     Screens::Home& home = app.home;
@@ -43,6 +41,71 @@ TEST_F(HomeJourney, OpensTheAlbumWithoutAScanner) {
     Tap(home.BtnAlbum);
     EXPECT_TRUE(app.windows.album.IsOn());
     SeeNo(home.BtnAlbum);
+}
+
+TEST_F(HomeJourney, ReadsTheDocumentsAndReachesSupport) {
+    UI::Help& help = home.panel->help;
+    Tap(help.BtnTutorial);
+    Screenshot("tutorial");
+    Drag(Named("pages"), {0, -150});
+    EXPECT_GT(See(Named("pages")).property("contentY").toReal(), 50);
+    Tap(home.BtnExportTutorial);
+    Tap(Named("back").In(help.TutorialPanel));
+
+    Tap(Named("help"));
+    Screenshot("help");
+    Tap(help.BtnPrivacyPolicy);
+    Screenshot("privacy");
+    Tap(Named("back").In(help.PrivacyPanel));
+    Tap(home.BtnSendEmail);
+    Screenshot("contact");
+    Tap(app.dialogs.confirmation->BtnYes);
+    EXPECT_TRUE(phone.openedUrls.value(0).startsWith("mailto:support@example.com"));
+
+    Settings::assetsDirPath = DataPath("nowhere");
+    Tap(help.BtnPrivacyPolicy);
+    See(Translated("无法打开文档"));
+}
+
+TEST_F(HomeJourney, OffersANewApp) {
+    Http().Reply(
+        "latest?type=4",
+        R"({"code":0,"data":{"appVersion":"","ossApkUrl":"http://host/a_v91.2.apk","versionDescription":""}})");
+    Tap(home.panel->updates.app.ToggleVersionIgnoreAppDownloadCheckDialog);
+    Screenshot("app-prompt");
+    Tap(Named("later"));
+    EXPECT_EQ(StoredUserConfig(*this)["appVersionIgnored"], "v91.2.0.0");
+}
+
+TEST_F(HomeJourney, FitsThePhoneInEveryLanguage) {
+    Resize({844, 390});
+    app.settings.UpdateDeviceConfig("Quorvel-Tessik");
+    for (const NominalLocaleType language : Common::EnumValues<NominalLocaleType>()) {
+        const QString name = Common::EnumName(language);
+        Tap(Named("language"));
+        Tap(Named(name));
+        EXPECT_EQ(StoredUserConfig(*this)["NominalLocaleType"], qToUnderlying(language));
+        EXPECT_TRUE(See(Named(name)).property("checked").toBool());
+        if (language == NominalLocaleType::Russian)
+            Screenshot("language");
+        Tap(Named("close").In(home.language.window));
+        Screenshot("home-in-" + name);
+    }
+}
+
+TEST_F(HomeJourney, TwentyTapsOnTheLogoLeadToTheManualAddress) {
+    const QPoint logo = See(home.BtnToggleDebugPanel).mapToScene({10, 10}).toPoint();
+    for (int tap = 0; tap < 20; ++tap)
+        TapAt(logo);
+    Enter(app.debug.InputServerIP, "127.0.0.9 ");
+    Enter(app.debug.InputCloudTopic, "/other");
+    EXPECT_EQ(Settings::serverIpList.last(), "127.0.0.9");
+    EXPECT_EQ(StoredUserConfig(*this)["cloud-topic"], "/other");
+    Screenshot("debug");
+    Tap(app.debug.BtnGotoSystemInfo);
+    EXPECT_TRUE(phone.openedUrls.value(0).endsWith("/system_info.html"));
+    Tap(app.debug.BtnShowView);
+    EXPECT_TRUE(app.windows.recordReplay.IsOn());
 }
 
 } // namespace

@@ -12,6 +12,8 @@ LiveApp::LiveApp(const Simulator::ScannerOptions& scannerOptions, const Simulato
     : TestApp(Network::Loopback), scanner(scannerOptions), cloud(cloudOptions) {
     StoreUserConfig({{"api-server-port", scanner.ApiPort()}, {"ws-server-port", scanner.BridgePort()}});
     Usb::UsbNetController::Instance()->ports = {.local = 0, .server = scanner.DiscoveryPort()};
+    // The cloud's newer firmware would otherwise put a prompt over the home screen.
+    StoreUserConfig({{"firmwareVersionIgnored", cloudOptions.firmwareVersion}});
 
     auto& deployment = Common::Deployment::Current();
     deployment.cloudServiceUrl = cloud.Url();

@@ -124,8 +124,10 @@ void FirmwareUpdate::OnDeviceReply(bool success, const Engine::Json& reply) {
     installed = Common::Version::TryParse(Common::JsonToken(envelope->data).As<QString>().value_or(""));
     needInstallFirmware = installed && localFirmwareInfo.version > installed && SystemMonitor::systemInfo;
     // The cloud service may have answered before the device did.
-    if (installed == remoteFirmwareInfo.version)
+    if (installed == remoteFirmwareInfo.version) {
         needDownloadFirmware = false;
+        FirmwareDownloadCheckDialog.TurnOff();
+    }
     OnChanged.Invoke();
 
     if (needInstallFirmware && std::exchange(firstTimeShowFirmwareInstallCheckDialog, false) && DeviceIsFree())

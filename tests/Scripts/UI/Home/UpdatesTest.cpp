@@ -1,0 +1,267 @@
+#include "Scripts/UI/Dialog/ProgressDialog.h"
+#include "Scripts/UI/Dialog/Toast.h"
+#include "engine/core/Files.h"
+#include "tests/support/ScriptedApp.h"
+#include "tests/support/StatusBuilder.h"
+#include "tests/support/TestSettings.h"
+
+#include <QDir>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace Quorvel;
+using namespace Testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum Types::StateRecordType;
+
+constexpr auto AppQuery = "latest?type=4";
+constexpr auto FirmwareQuery = "latest?type=3";
+constexpr auto DeviceQuery = "/firmware/get_version";
+
+QByteArray Release(const Engine::Json& url, const Engine::Json& notes = "") {
+    const Engine::Json data{{"appVersion", "unused"}, {"ossApkUrl", url}, {"versionDescription", notes}};
+    return Engine::ToCompactText({{"code", 0}, {"data", data}}).toUtf8();
+}
+
+/// The app of a Quorvel-Tessik, whose first three queries are waiting once it has started.
+struct UpdatingApp : ScriptedApp {
+    UpdatingApp() { StoreUserConfig({{"device-model", "Quorvel-Tessik"}}); }
+
+    UI::Updates& updates = app.home.panel->updates;
+    UI::AppUpdate& appUpdate = updates.app;
+    UI::FirmwareUpdate& firmware = updates.firmware;
+    UI::ProgressDialog& progress = *app.dialogs.progress;
+
+    void Place(const QString& path, const QByteArray& bytes = "package") const {
+        QDir().mkpath(QFileInfo(DataPath(path)).path());
+        Engine::WritePrivateFile(DataPath(path), bytes);
+    }
+
+    /// Waits for the next question to the device, and answers all that wait.
+    void DeviceRuns(const QByteArray& version) {
+        while (!Http().IsPending(DeviceQuery))
+            Frames();
+        while (Http().IsPending(DeviceQuery))
+            Http().Reply(DeviceQuery, R"({"code":0,"data":")" + version + "\"}");
+    }
+};
+
+struct UpdatesTest : testing::Test, UpdatingApp {};
+
+TEST(ReleaseNotes, BecomeANumberedList) {
+    const std::pair<QString, QString> cases[] = {
+        {"", ""},
+        {"plain <b>text</b>", "plain <b>text</b>"},
+        {"<p>Faster start</p>dropped<p>2.Fix</p>", "1.Faster start\n2.Fix\n"},
+        {"<ol><li>1.Fix</li><li>1.Fix</li></ol>", "1.Fix\n2.1.Fix\n"},
+        {"<p>two\nlines</p><p>one</p>", "1.one\n"},
+    };
+    for (const auto& [html, list] : cases)
+        EXPECT_EQ(UI::Releases::SimpleHtmlRichText2KembraRichText(html), list);
+}
+
+TEST(CloudReplies, ThatAreOddOfferNothing) {
+    const std::pair<QByteArray, bool> repliesAndRetry[] = {
+        {"<html>", true},
+        {R"({"code":500,"msg":"busy"})", true},
+        {R"({"code":[],"data":{"appVersion":"9"}})", true},
+        {R"({"code":0,"data":"v9.0"})", true},
+        {R"({"code":0,"data":{"appVersion":null,"ossApkUrl":"http://host/a_v9.0.bin"}})", true},
+        {Release({1, 2}, {{"a", 1}}), false},
+        {Release("http://host/v9.0/unversioned.bin"), false},
+        {Release("http://host/v9.0/.."), false},
+        {Release("http://host/..%5C..%5Ca_v9.0.bin"), false},
+        {Release("file:///etc/a_v9.0.bin"), false},
+    };
+    for (const auto& [reply, retried] : repliesAndRetry) {
+        SCOPED_TRACE(reply.toStdString());
+        UpdatingApp home;
+        home.Start();
+        home.Http().Reply(AppQuery, reply);
+        home.Http().Reply(FirmwareQuery, reply);
+        home.Advance(5.1);
+        EXPECT_EQ(home.appUpdate.TextRemoteAppVersion.Text(), "Latest: -");
+        EXPECT_FALSE(home.updates.ImageRedDot.IsVisible());
+        EXPECT_EQ(home.Http().IsPending(AppQuery), retried);
+        EXPECT_EQ(home.Http().IsPending(FirmwareQuery), retried);
+    }
+}
+
+TEST_F(UpdatesTest, OffersANewerAppOnceAndInTheLanguageOfTheMoment) {
+    Start();
+    Advance(5.1);
+    Http().Reply(AppQuery, Release("https://host/Quorvel_v91.4.2.apk?sign=a/b", "<p><size=99>快</p>"));
+    ASSERT_TRUE(appUpdate.AppDownloadCheckDialog.IsOn());
+    EXPECT_EQ(appUpdate.TextDescriptionAppDownloadCheckDialog.Text(), "1. Fix some bugs\n2. Improve performance");
+
+    app.localeManager.SetNominalLocale(NominalLocaleType::ChineseSimplified);
+    EXPECT_EQ(appUpdate.TextRemoteAppVersion.Text(), "最新版本：v91.4.2");
+    EXPECT_EQ(appUpdate.TextDescriptionAppDownloadCheckDialog.Text(), "1.<size=99>快\n");
+    EXPECT_EQ(app.home.panel->connection.TextConntionReminder.Text(), "通过wifi连接设备");
+
+    appUpdate.BtnYesAppDownloadCheckDialog.tap();
+    EXPECT_THAT(phone.openedUrls, ElementsAre("https://host/Quorvel_v91.4.2.apk?sign=a/b"));
+    Http().Reply(AppQuery, Release("https://host/Quorvel_v91.4.2.apk"));
+    EXPECT_FALSE(appUpdate.AppDownloadCheckDialog.IsOn()) << "the late reply of an overlapping query";
+}
+
+TEST_F(UpdatesTest, AnIgnoredVersionKeepsItsButtonButIsNotPromptedFor) {
+    StoreUserConfig({{"appVersionIgnored", "v91.0.0.0"}, {"firmwareVersionIgnored", "v1.4.2.0"}});
+    Start();
+    Http().Reply(AppQuery, Release("http://host/a_v91.0.apk"));
+    EXPECT_FALSE(appUpdate.AppDownloadCheckDialog.IsOn());
+    EXPECT_TRUE(updates.BtnAppUpdate.IsVisible() && updates.ImageRedDot.IsVisible());
+    appUpdate.ToggleVersionIgnoreAppDownloadCheckDialog.tap();
+    EXPECT_EQ(StoredUserConfig(*this)["appVersionIgnored"], "");
+
+    Http().Reply(FirmwareQuery, Release("http://host/f_v1.4.3.bin"));
+    EXPECT_TRUE(firmware.FirmwareDownloadCheckDialog.IsOn());
+    firmware.ToggleVersionIgnoreFirmwareDownloadCheckDialog.tap();
+    EXPECT_EQ(StoredUserConfig(*this)["firmwareVersionIgnored"], "v1.4.3.0");
+}
+
+TEST_F(UpdatesTest, TheProfileCanSwitchRemindersAndQueriesOff) {
+    StoreUserConfig({{"device-model", "Pelkane"}});
+    Start();
+    Http().Reply(FirmwareQuery, Release("http://host/f_v1.5.bin"));
+    EXPECT_EQ(firmware.TextRemoteFirmwareVersion.Text(), "Latest: v1.5.0");
+    EXPECT_FALSE(updates.UpgradeDialog.IsVisible() || updates.BtnFirmwareDownload.IsVisible() ||
+                 updates.ImageRedDot.IsVisible());
+
+    Settings::modelConfig["andorid-app-type"] = 0;
+    Advance(5.1);
+    EXPECT_EQ(Http().Requests(AppQuery).size(), 1);
+    EXPECT_EQ(app.home.panel->remoteAppInfo().version, app.home.panel->localAppInfo().version);
+    EXPECT_FALSE(appUpdate.needUpdateApp);
+}
+
+TEST_F(UpdatesTest, PromptsWaitForTheHomeScreenTheEndOfAScanAndEachOther) {
+    Start();
+    SetStatus(StatusBuilder().State(StateRecord).Info());
+    Http().Reply(AppQuery, Release("http://host/a_v91.0.apk"));
+    Http().Reply(FirmwareQuery, Release("http://host/f_v1.5.bin"));
+    const auto open = [this] {
+        Frames(2);
+        return std::pair(appUpdate.AppDownloadCheckDialog.IsOn(), firmware.FirmwareDownloadCheckDialog.IsOn());
+    };
+    EXPECT_EQ(open(), std::pair(false, false));
+    app.windows.home.TurnOff();
+    SetStatus(StatusBuilder().Info());
+    EXPECT_EQ(open(), std::pair(false, false));
+    app.windows.home.TurnOn();
+    EXPECT_EQ(open(), std::pair(true, false));
+    appUpdate.AppDownloadCheckDialog.TurnOff();
+    EXPECT_EQ(open(), std::pair(false, true));
+}
+
+TEST(FirmwareOffers, FollowTheThreeVersions) {
+    const struct {
+        QByteArray cloud, phone, device;
+        bool download, install;
+    } cases[] = {
+        {"v1.5", "", "v1.4", true, false},     {"v1.5", "", "v1.5", false, false},
+        {"v1.5", "v1.5", "v1.4", false, true}, {"v1.5", "v1.6", "v1.6", false, false},
+        {"v1.10", "v1.9", "v1.4", true, true}, {"v1.5", "v1.5", "unknown", false, false},
+    };
+    for (const auto& versions : cases) {
+        SCOPED_TRACE((versions.cloud + ' ' + versions.phone + ' ' + versions.device).toStdString());
+        UpdatingApp home;
+        if (!versions.phone.isEmpty())
+            home.Place("Firmware/3/f_" + versions.phone + ".bin");
+        home.Start();
+        home.SetStatus(StatusBuilder().Info());
+        home.Http().Reply(FirmwareQuery, Release(QString("http://host/f_" + versions.cloud + ".bin")));
+        home.DeviceRuns(versions.device);
+        EXPECT_EQ(home.updates.BtnFirmwareDownload.IsVisible(), versions.download);
+        EXPECT_EQ(home.updates.BtnFirmwareInstall.IsVisible(), versions.install);
+    }
+}
+
+TEST_F(UpdatesTest, NothingIsInstalledOrPromptedForOnceAScanWasInTheWay) {
+    Place("Firmware/3/f_v1.5.bin");
+    Start();
+    SetStatus(StatusBuilder().State(StateRecord).Info());
+    DeviceRuns("v1.4");
+    app.home.BtnYesFirmwareInstallDialog.tap();
+    EXPECT_EQ(app.dialogs.toast->TextMessage.Text(), LocaleManager::tr("作业中，禁止此操作"));
+    EXPECT_THAT(Http().Requests("/firmware/upload"), IsEmpty());
+
+    SetStatus(StatusBuilder().Info());
+    DeviceRuns("v1.4");
+    Frames(2);
+    EXPECT_TRUE(updates.BtnFirmwareInstall.IsVisible());
+    EXPECT_FALSE(firmware.FirmwareInstallDialog.IsOn());
+}
+
+TEST_F(UpdatesTest, InstallsTheNewestFileFromWhereItIsAndHoldsAt99UntilTheDeviceAnswers) {
+    Place("Firmware/3/f_v1.9.bin");
+    QFile older(DataPath("Firmware/3/f_v1.9.bin"));
+    ASSERT_TRUE(older.open(QIODevice::Append) &&
+                older.setFileTime(QDateTime::fromSecsSinceEpoch(1), QFile::FileModificationTime));
+    Place("shipped/Firmware/f&g_v1.5.bin", "shipped bytes");
+    Start();
+    Settings::assetsDirPath = DataPath("shipped");
+    SetStatus(StatusBuilder().Info());
+    Advance(5);
+    DeviceRuns("v1.4");
+    EXPECT_TRUE(firmware.FirmwareInstallDialog.IsOn());
+
+    app.home.BtnYesFirmwareInstallDialog.tap();
+    const Engine::HttpRequest upload = Http().Requests("/firmware/upload?firmware=f%26g_v1.5.bin").at(0);
+    EXPECT_TRUE(upload.body.startsWith("------WebKitFormBoundary") && upload.body.contains("shipped bytes"));
+    Http().Progress("/firmware/upload", 1);
+    Http().Reply("/firmware/upload", R"({"code":0})");
+    EXPECT_EQ(progress.TextProgress.Text(), "99%");
+    EXPECT_FALSE(progress.BtnExit.IsInteractable());
+
+    Http().Reply("/firmware/install?firmware=f%26g_v1.5.bin", R"({"code":0})");
+    EXPECT_EQ(progress.SliderProgress.Value(), 100);
+    EXPECT_EQ(firmware.TextDeviceFirmwareVersion.Text(), "On the scanner: v1.5.0");
+    EXPECT_FALSE(updates.BtnFirmwareInstall.IsVisible());
+}
+
+TEST(FirmwareInstall, FailsIntoADialogThatCanBeLeft) {
+    enum Mishap { FileGone, UploadDropped, UploadRefused, InstallRefused, InstallUnanswered };
+    for (const Mishap mishap : {FileGone, UploadDropped, UploadRefused, InstallRefused, InstallUnanswered}) {
+        SCOPED_TRACE(mishap);
+        UpdatingApp home;
+        home.Place("Firmware/3/f_v1.5.bin");
+        home.Start();
+        if (mishap == FileGone)
+            QFile::remove(home.DataPath("Firmware/3/f_v1.5.bin"));
+        home.app.home.BtnYesFirmwareInstallDialog.tap();
+        if (mishap == UploadDropped)
+            home.Http().Fail("/firmware/upload");
+        else if (mishap != FileGone)
+            home.Http().Reply("/firmware/upload", mishap == UploadRefused ? R"({"code":7})" : R"({"code":0})");
+        EXPECT_EQ(home.Http().IsPending("/firmware/install"), mishap >= InstallRefused);
+        if (mishap == InstallRefused)
+            home.Http().Reply("/firmware/install", R"({"code":7})");
+        else if (mishap == InstallUnanswered)
+            home.Advance(60.1);
+
+        EXPECT_EQ(home.progress.TextProgress.Text(), "Update failed");
+        EXPECT_FALSE(home.firmware.deviceFirmwareInfo.version);
+        home.progress.BtnExit.tap();
+        EXPECT_FALSE(home.progress.IsOn());
+    }
+}
+
+TEST_F(UpdatesTest, FirmwareOfAnotherTypeIsNotCarriedOverToTheNextModel) {
+    Place("Firmware/3/f_v1.5.bin");
+    Start();
+    Advance(5.1);
+    Http().Reply(FirmwareQuery, Release("http://host/f_v1.6.bin"));
+    Settings::modelConfig["firmware-type"] = 8;
+    Settings::DeviceModelChangedEvent.Invoke("Other");
+    Http().Reply(FirmwareQuery, Release("http://host/f_v1.6.bin"));
+    Advance(5);
+    EXPECT_FALSE(firmware.localFirmwareInfo.version || firmware.remoteFirmwareInfo.version);
+    EXPECT_FALSE(firmware.FirmwareDownloadCheckDialog.IsOn());
+    EXPECT_TRUE(Http().IsPending("latest?type=8"));
+}
+
+} // namespace
