@@ -9,6 +9,7 @@
 #include "scene/health/Health.h"
 #include "scene/home/Home.h"
 #include "scene/rtk/Rtk.h"
+#include "scene/scan/Scan.h"
 #include "scene/view3d/View3D.h"
 #include "scene/watchdog/Watchdog.h"
 
@@ -37,6 +38,7 @@ public:
     SCENE_VALUE(Quorvel::Screens::SharedDialogs, dialogs, _scene)
     SCENE_VALUE(Quorvel::Screens::DeviceLink, link, _scene, settings, *dialogs.toast)
     SCENE_VALUE(Quorvel::Screens::View3D, view3d, _scene, windows, link)
+    SCENE_VALUE(Quorvel::Screens::Scan, scan, _scene, windows, dialogs, link, view3d)
     SCENE_VALUE(Quorvel::Screens::Watchdog, watchdog, _scene, link)
     SCENE_VALUE(Quorvel::Screens::Rtk, rtk, _scene, *link.droxPlugin)
     SCENE_VALUE(Quorvel::Screens::TestPanels, testPanels, _scene, *link.droxPlugin, windows.debug)

@@ -22,6 +22,10 @@ Window {
         View3DScreen {
             view: root.app.view3d
         }
+        ScanScreen {
+            scan: root.app.scan
+            view: root.app.view3d
+        }
         HomeView {
             home: root.app.home
             window: root.app.windows.home

@@ -3,6 +3,7 @@
 <TS version="2.1" language="es">
 <context>
 <name>App</name>
+<message><source>4G信号</source><translation>Señal 4G</translation></message>
 <message><source>CPU使用率</source><translation>Uso de la CPU</translation></message>
 <message><source>CPU温度</source><translation>Temperatura de la CPU</translation></message>
 <message><source>GPS PPS模式</source><translation>Modo GPS PPS</translation></message>
@@ -15,7 +16,14 @@
 <message><source>Hms相机</source><translation>Cámara</translation></message>
 <message><source>Hms设备</source><translation>Escáner</translation></message>
 <message><source>Hms雷达</source><translation>LiDAR</translation></message>
+<message><source>LiDARMsgError</source><translation>El LiDAR informa de un error y el escaneo puede quedar incompleto. Compruebe que esté limpio y despejado.</translation></message>
+<message><source>Project Name</source><translation>Nombre del proyecto</translation></message>
 <message><source>RTCM数据源</source><translation>Fuente RTCM</translation></message>
+<message><source>RTK</source><translation>RTK</translation></message>
+<message><source>RecordStateError</source><translation>No se puede escanear. Revise la tarjeta SD y el espacio libre</translation></message>
+<message><source>RecordStateUnknow</source><translation>El escáner aún no está listo. Espere</translation></message>
+<message><source>RecorderStatusAnormal</source><translation>Fallo del grabador</translation></message>
+<message><source>RtkStatusChangeTip</source><translation>Estado RTK: </translation></message>
 <message><source>TextConntionReminder</source><translation>Elija cómo conectar</translation></message>
 <message><source>USB网络测试</source><translation>Prueba de red USB</translation></message>
 <message><source>Wi-Fi 设置</source><translation>Ajustes de Wi-Fi</translation></message>
@@ -29,8 +37,14 @@
 <message><source>下载进度</source><translation>Progreso</translation></message>
 <message><source>不再提示此版本</source><translation>No recordarme esta versión</translation></message>
 <message><source>作业中，禁止此操作</source><translation>No es posible mientras el escáner trabaja</translation></message>
+<message><source>作业报告</source><translation>Informe</translation></message>
+<message><source>作业时间</source><translation>Tiempo</translation></message>
+<message><source>作业距离</source><translation>Distancia</translation></message>
 <message><source>使用教程</source><translation>Tutorial</translation></message>
+<message><source>保存完成</source><translation>Escaneo guardado</translation></message>
 <message><source>修复部分已知bug</source><translation>Corrige algunos errores conocidos</translation></message>
+<message><source>倾斜角度过大</source><translation>Inclinación excesiva</translation></message>
+<message><source>停止扫描</source><translation>Detener escaneo</translation></message>
 <message><source>关于我们</source><translation>Sobre nosotros</translation></message>
 <message><source>关闭</source><translation>Cerrar</translation></message>
 <message><source>内核版本</source><translation>Versión del núcleo</translation></message>
@@ -38,36 +52,61 @@
 <message><source>内部版本</source><translation>Versión interna</translation></message>
 <message><source>写</source><translation>Escritura</translation></message>
 <message><source>准备中</source><translation>Preparando</translation></message>
+<message><source>初始化中，请保持设备静止</source><translation>Iniciando. No mueva el escáner</translation></message>
+<message><source>删除</source><translation>Eliminar</translation></message>
+<message><source>删除失败！</source><translation>¡No se pudo eliminar!</translation></message>
+<message><source>删除成功！</source><translation>¡Eliminado!</translation></message>
+<message><source>删除控制点</source><translation>Eliminar punto de control</translation></message>
+<message><source>刷新失败</source><translation>Error al actualizar</translation></message>
+<message><source>刷新失败！</source><translation>¡Error al actualizar!</translation></message>
+<message><source>剩余电量{0}%</source><translation>Batería al {0}%</translation></message>
+<message><source>剩余电量不足</source><translation>Batería insuficiente para escanear</translation></message>
+<message><source>剩余空间</source><translation>Libre</translation></message>
+<message><source>剩余空间不足</source><translation>Espacio insuficiente para escanear</translation></message>
+<message><source>剩余空间不足{0}G&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>Quedan menos de {0} GB&#10;Se guardará y detendrá en &lt;color=#{1}&gt;{{0}}&lt;/color&gt; s</translation></message>
 <message><source>升级失败</source><translation>Error de actualización</translation></message>
 <message><source>升级成功，请等待1分钟</source><translation>Actualizado. Espere 1 minuto</translation></message>
 <message><source>升级过程中请勿关闭软件或更改网络连接状态</source><translation>No cierre la aplicación ni cambie de red durante la actualización.</translation></message>
 <message><source>升级进度</source><translation>Progreso</translation></message>
 <message><source>单点解</source><translation>Autónoma</translation></message>
+<message><source>卫星数：</source><translation>Satélites: </translation></message>
 <message><source>发送模拟GGA</source><translation>Enviar GGA de prueba</translation></message>
 <message><source>发送模拟RTCM</source><translation>Enviar RTCM de prueba</translation></message>
 <message><source>取消</source><translation>Cancelar</translation></message>
+<message><source>右相机</source><translation>Cámara der.</translation></message>
 <message><source>启用续扫</source><translation>Permitir reanudar escaneos</translation></message>
 <message><source>固件升级</source><translation>Actualización de firmware</translation></message>
 <message><source>固件有新版本</source><translation>Nuevo firmware</translation></message>
 <message><source>固件版本</source><translation>Versión de firmware</translation></message>
 <message><source>固定解</source><translation>Fija</translation></message>
+<message><source>固定解比例</source><translation>Solución fija RTK</translation></message>
+<message><source>图片数量</source><translation>Fotos</translation></message>
+<message><source>基站连接状态：</source><translation>Estación base: </translation></message>
 <message><source>处理中</source><translation>Procesando</translation></message>
 <message><source>外置</source><translation>Externa</translation></message>
+<message><source>失败，该名称已被使用</source><translation>Error: el nombre ya está en uso</translation></message>
 <message><source>如需使用RTK，请开启流量</source><translation>Active los datos móviles para usar RTK.</translation></message>
 <message><source>存储路径</source><translation>Ubicación</translation></message>
+<message><source>存在同名项目</source><translation>Ya existe un proyecto con este nombre</translation></message>
 <message><source>安装</source><translation>Instalar</translation></message>
 <message><source>完成</source><translation>Listo</translation></message>
 <message><source>实时查看并录制点云</source><translation>Grabar y ver en directo</translation></message>
 <message><source>导出</source><translation>Exportar</translation></message>
+<message><source>将设备立于标志点上，然后添加控制点</source><translation>Coloque el escáner sobre una marca y añada un punto</translation></message>
+<message><source>左相机</source><translation>Cámara izq.</translation></message>
 <message><source>差分解</source><translation>Diferencial</translation></message>
 <message><source>已保存到 {0}</source><translation>Guardado en {0}</translation></message>
 <message><source>已连接</source><translation>Conectado</translation></message>
 <message><source>帮助</source><translation>Ayuda</translation></message>
 <message><source>应用</source><translation>Aplicación</translation></message>
 <message><source>应用有新版本</source><translation>Nueva versión de la app</translation></message>
+<message><source>建图发生漂移</source><translation>El mapa se ha desviado</translation></message>
+<message><source>开始扫描</source><translation>Iniciar escaneo</translation></message>
+<message><source>开始时间</source><translation>Hora de inicio</translation></message>
 <message><source>开机次数</source><translation>Encendidos</translation></message>
 <message><source>异常</source><translation>Anómalo</translation></message>
 <message><source>当前版本：</source><translation>Versión actual: </translation></message>
+<message><source>录制中Recorder状态异常</source><translation>El grabador no funciona bien y pueden perderse datos. Conviene detener y reiniciar el escaneo.</translation></message>
 <message><source>循环次数</source><translation>Ciclos de carga</translation></message>
 <message><source>性能</source><translation>Rendimiento</translation></message>
 <message><source>总作业时长</source><translation>Tiempo total de trabajo</translation></message>
@@ -80,9 +119,23 @@
 <message><source>扫描</source><translation>Escanear</translation></message>
 <message><source>扫描仪固件</source><translation>Firmware del escáner</translation></message>
 <message><source>扫描仪地址</source><translation>Dirección del escáner</translation></message>
+<message><source>扫描警告</source><translation>Aviso de escaneo</translation></message>
+<message><source>拍照</source><translation>Tomar foto</translation></message>
+<message><source>拍照中，请保持设备稳定</source><translation>Tomando foto. No se mueva</translation></message>
+<message><source>持续时间</source><translation>Duración</translation></message>
+<message><source>控制点</source><translation>Puntos de control</translation></message>
+<message><source>控制点PT{0}被删除后将无法重新找回，请谨慎操作</source><translation>El punto de control PT{0} no se podrá recuperar una vez eliminado.</translation></message>
+<message><source>控制点名称</source><translation>Nombre del punto</translation></message>
+<message><source>控制点名称已使用</source><translation>Este nombre de punto ya está en uso</translation></message>
+<message><source>控制点采集</source><translation>Midiendo punto de control</translation></message>
 <message><source>插好 USB 线，然后在手机上开启 USB 网络共享。</source><translation>Conecte el cable y active la conexión compartida por USB.</translation></message>
 <message><source>收集中</source><translation>Capturando</translation></message>
+<message><source>放置设备</source><translation>Coloque el escáner</translation></message>
 <message><source>故障详情</source><translation>Detalles del fallo</translation></message>
+<message><source>数据保存中</source><translation>Guardando</translation></message>
+<message><source>数据采集中</source><translation>Escaneando</translation></message>
+<message><source>断点续扫</source><translation>Reanudar escaneo</translation></message>
+<message><source>新建项目</source><translation>Nuevo proyecto</translation></message>
 <message><source>无</source><translation>Ninguno</translation></message>
 <message><source>无法打开文档</source><translation>No se puede abrir el documento</translation></message>
 <message><source>无法显示三维视图</source><translation>No se puede mostrar la vista 3D</translation></message>
@@ -90,11 +143,16 @@
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>¿Escribirnos a {0}?</translation></message>
 <message><source>是否安装固件？</source><translation>¿Instalar el firmware?</translation></message>
 <message><source>是否拨打{0}以联系我们？</source><translation>¿Llamarnos al {0}?</translation></message>
+<message><source>暂无可选项目</source><translation>No hay proyectos</translation></message>
 <message><source>暂无挂载点</source><translation>No hay puntos de montaje</translation></message>
+<message><source>暂无控制点</source><translation>Aún no hay puntos</translation></message>
 <message><source>暂无此故障的说明</source><translation>No hay descripción de este fallo.</translation></message>
 <message><source>更新</source><translation>Actualizar</translation></message>
+<message><source>最新在前</source><translation>Recientes primero</translation></message>
 <message><source>最新版本：</source><translation>Más reciente: </translation></message>
+<message><source>最早在前</source><translation>Antiguos primero</translation></message>
 <message><source>有可用更新</source><translation>Hay una actualización</translation></message>
+<message><source>未插入SD卡</source><translation>Sin tarjeta SD</translation></message>
 <message><source>未插入TF卡</source><translation>Sin tarjeta TF</translation></message>
 <message><source>未收到设备状态</source><translation>El escáner no informa de su estado</translation></message>
 <message><source>未知</source><translation>Desconocido</translation></message>
@@ -102,13 +160,19 @@
 <message><source>权限</source><translation>Acceso</translation></message>
 <message><source>查找设备</source><translation>Buscar dispositivo</translation></message>
 <message><source>查看和管理项目</source><translation>Ver y gestionar proyectos</translation></message>
+<message><source>检测到回环</source><translation>Bucle cerrado</translation></message>
 <message><source>检测到本地已预载固件 {0}&#13;&#10;设备当前固件 {1}</source><translation>El firmware {0} está listo en el teléfono.&#13;&#10;El escáner tiene {1}.</translation></message>
+<message><source>椭球高：</source><translation>Altura elipsoidal: </translation></message>
 <message><source>模拟器模式</source><translation>Modo simulador</translation></message>
+<message><source>正在保存项目</source><translation>Guardando el proyecto</translation></message>
+<message><source>正在初始化</source><translation>Iniciando</translation></message>
 <message><source>正在识别扫描仪…</source><translation>Identificando el escáner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>Este módulo no tiene lecturas</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>Este dispositivo no admite OpenGL ES 3.1. El escaneo no se ve afectado.</translation></message>
 <message><source>测试点云</source><translation>Nube de prueba</translation></message>
 <message><source>浮点解</source><translation>Flotante</translation></message>
+<message><source>添加失败！</source><translation>¡No se añadió el punto!</translation></message>
+<message><source>添加控制点</source><translation>Añadir punto</translation></message>
 <message><source>清空</source><translation>Borrar</translation></message>
 <message><source>清除已保存的连接方式</source><translation>Olvidar el tipo de conexión</translation></message>
 <message><source>温度</source><translation>Temperatura</translation></message>
@@ -117,6 +181,7 @@
 <message><source>状态</source><translation>Estado</translation></message>
 <message><source>生产日期</source><translation>Fecha de fabricación</translation></message>
 <message><source>电压</source><translation>Tensión</translation></message>
+<message><source>电池电量不足{0}%&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>Batería al {0}% o menos&#10;Se guardará y detendrá en &lt;color=#{1}&gt;{{0}}&lt;/color&gt; s</translation></message>
 <message><source>电流</source><translation>Corriente</translation></message>
 <message><source>电话支持</source><translation>Llamar a soporte</translation></message>
 <message><source>电量</source><translation>Batería</translation></message>
@@ -124,24 +189,40 @@
 <message><source>硬件版本</source><translation>Versión de hardware</translation></message>
 <message><source>确定</source><translation>Aceptar</translation></message>
 <message><source>禁用区域</source><translation>Prohibida</translation></message>
+<message><source>移动速度过快</source><translation>Movimiento demasiado rápido</translation></message>
 <message><source>稍后</source><translation>Más tarde</translation></message>
 <message><source>系统信息</source><translation>Información del sistema</translation></message>
 <message><source>系统版本</source><translation>Versión del sistema</translation></message>
+<message><source>纬度：</source><translation>Latitud: </translation></message>
+<message><source>经度：</source><translation>Longitud: </translation></message>
+<message><source>续扫状态</source><translation>Reanudación: </translation></message>
 <message><source>网络异常</source><translation>Problema de red</translation></message>
 <message><source>联系我们</source><translation>Contacto</translation></message>
+<message><source>获取作业报告失败</source><translation>No se pudo obtener el informe</translation></message>
 <message><source>获取网关</source><translation>Obtener puerta de enlace</translation></message>
 <message><source>蓝牙</source><translation>Bluetooth</translation></message>
 <message><source>解状态</source><translation>Solución</translation></message>
+<message><source>设备上没有项目，或未能读取项目列表</source><translation>El escáner no tiene ninguno o no envió su lista</translation></message>
 <message><source>设备健康</source><translation>Estado del escáner</translation></message>
+<message><source>设备存储空间不足</source><translation>Memoria del escáner llena</translation></message>
+<message><source>设备存储空间不足，数据强制保存中</source><translation>Memoria llena. Guardando ahora</translation></message>
+<message><source>设备就绪</source><translation>Listo</translation></message>
+<message><source>设备断连，请连接设备</source><translation>Sin conexión. Conecte el escáner</translation></message>
+<message><source>设备旋转过快</source><translation>Giro demasiado rápido</translation></message>
 <message><source>设备未插入TF卡</source><translation>El escáner no tiene tarjeta TF</translation></message>
 <message><source>设备版本：</source><translation>En el escáner: </translation></message>
 <message><source>设备网络</source><translation>Dispositivo</translation></message>
+<message><source>设备自检中</source><translation>Autodiagnóstico en curso</translation></message>
 <message><source>设备连接已断开</source><translation>Dispositivo desconectado</translation></message>
 <message><source>语言</source><translation>Idioma</translation></message>
+<message><source>请保持设备静止，直到开始采集</source><translation>No mueva el escáner hasta que empiece el escaneo</translation></message>
 <message><source>请先连接扫描仪</source><translation>Conecte antes el escáner</translation></message>
 <message><source>请勿使用VPN</source><translation>Desactive la VPN.</translation></message>
+<message><source>请勿关闭设备或取出SD卡</source><translation>No apague el escáner ni extraiga la tarjeta SD</translation></message>
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>No cierre la aplicación. Tras la descarga, conecte el escáner y se ofrecerá la actualización.</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Elija la red adecuada en los ajustes de Wi-Fi.</translation></message>
+<message><source>请将设备平稳放置，朝向特征丰富的区域，初始化期间请勿移动或遮挡设备。</source><translation>Póngalo sobre una superficie firme, orientado hacia una zona con muchos detalles. No lo mueva ni lo tape mientras se inicia.</translation></message>
+<message><source>请选择要续扫的项目</source><translation>Elija el proyecto que desea continuar</translation></message>
 <message><source>读写</source><translation>Lectura y escritura</translation></message>
 <message><source>调试</source><translation>Depuración</translation></message>
 <message><source>跟随手机</source><translation>Como el teléfono</translation></message>
@@ -151,18 +232,26 @@
 <message><source>连接成功</source><translation>Conectado</translation></message>
 <message><source>连接方式</source><translation>Tipo de conexión</translation></message>
 <message><source>选择挂载点</source><translation>Elija un punto de montaje</translation></message>
+<message><source>选择项目</source><translation>Elegir proyecto</translation></message>
 <message><source>通过usb连接设备</source><translation>Conectar por USB</translation></message>
 <message><source>通过wifi连接设备</source><translation>Conectar por Wi-Fi</translation></message>
 <message><source>通过蓝牙连接设备</source><translation>Conectar por Bluetooth</translation></message>
 <message><source>邮件支持</source><translation>Escribir a soporte</translation></message>
 <message><source>配准失败</source><translation>Registro fallido</translation></message>
+<message><source>配准失败提示</source><translation>No se pudo alinear el escaneo con el proyecto base. ¿Detener el escaneo?</translation></message>
 <message><source>配准成功</source><translation>Registro correcto</translation></message>
 <message><source>里程计话题</source><translation>Tema de odometría</translation></message>
 <message><source>重启后生效</source><translation>Tras reiniciar</translation></message>
+<message><source>配准成功提示</source><translation>Alineado con el proyecto base. Siga escaneando.</translation></message>
+<message><source>采集完成</source><translation>Completado</translation></message>
+<message><source>采集过程中请保持设备静止</source><translation>No mueva el escáner durante la medición</translation></message>
+<message><source>采集进度</source><translation>Progreso</translation></message>
 <message><source>问题反馈</source><translation>Comentarios</translation></message>
 <message><source>隐私政策</source><translation>Aviso de privacidad</translation></message>
 <message><source>雷达型号</source><translation>Modelo de LiDAR</translation></message>
 <message><source>项目名称</source><translation>Nombre del proyecto</translation></message>
+<message><source>项目大小</source><translation>Tamaño</translation></message>
+<message><source>项目已保存到设备。</source><translation>El proyecto se ha guardado en el escáner.</translation></message>
 <message><source>预载版本：</source><translation>En el teléfono: </translation></message>
 </context>
 </TS>

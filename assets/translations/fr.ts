@@ -3,6 +3,7 @@
 <TS version="2.1" language="fr">
 <context>
 <name>App</name>
+<message><source>4G信号</source><translation>Signal 4G</translation></message>
 <message><source>CPU使用率</source><translation>Utilisation du CPU</translation></message>
 <message><source>CPU温度</source><translation>Température du CPU</translation></message>
 <message><source>GPS PPS模式</source><translation>Mode GPS PPS</translation></message>
@@ -15,7 +16,14 @@
 <message><source>Hms相机</source><translation>Caméra</translation></message>
 <message><source>Hms设备</source><translation>Scanner</translation></message>
 <message><source>Hms雷达</source><translation>LiDAR</translation></message>
+<message><source>LiDARMsgError</source><translation>Le LiDAR signale une erreur : le scan peut être incomplet. Vérifiez qu'il est propre et dégagé.</translation></message>
+<message><source>Project Name</source><translation>Nom du projet</translation></message>
 <message><source>RTCM数据源</source><translation>Source RTCM</translation></message>
+<message><source>RTK</source><translation>RTK</translation></message>
+<message><source>RecordStateError</source><translation>Scan impossible. Vérifiez la carte SD et l'espace libre</translation></message>
+<message><source>RecordStateUnknow</source><translation>Le scanner n'est pas encore prêt. Patientez</translation></message>
+<message><source>RecorderStatusAnormal</source><translation>Défaut de l'enregistreur</translation></message>
+<message><source>RtkStatusChangeTip</source><translation>État RTK : </translation></message>
 <message><source>TextConntionReminder</source><translation>Choisissez le mode de connexion</translation></message>
 <message><source>USB网络测试</source><translation>Test du réseau USB</translation></message>
 <message><source>Wi-Fi 设置</source><translation>Réglages Wi-Fi</translation></message>
@@ -29,8 +37,14 @@
 <message><source>下载进度</source><translation>Progression</translation></message>
 <message><source>不再提示此版本</source><translation>Ne plus me proposer cette version</translation></message>
 <message><source>作业中，禁止此操作</source><translation>Impossible pendant que le scanner travaille</translation></message>
+<message><source>作业报告</source><translation>Rapport</translation></message>
+<message><source>作业时间</source><translation>Durée</translation></message>
+<message><source>作业距离</source><translation>Distance</translation></message>
 <message><source>使用教程</source><translation>Tutoriel</translation></message>
+<message><source>保存完成</source><translation>Scan enregistré</translation></message>
 <message><source>修复部分已知bug</source><translation>Corrige des bogues connus</translation></message>
+<message><source>倾斜角度过大</source><translation>Inclinaison trop forte</translation></message>
+<message><source>停止扫描</source><translation>Arrêter le scan</translation></message>
 <message><source>关于我们</source><translation>À propos de nous</translation></message>
 <message><source>关闭</source><translation>Fermer</translation></message>
 <message><source>内核版本</source><translation>Version du noyau</translation></message>
@@ -38,36 +52,61 @@
 <message><source>内部版本</source><translation>Version interne</translation></message>
 <message><source>写</source><translation>Écriture</translation></message>
 <message><source>准备中</source><translation>Préparation</translation></message>
+<message><source>初始化中，请保持设备静止</source><translation>Initialisation. Ne bougez pas le scanner</translation></message>
+<message><source>删除</source><translation>Supprimer</translation></message>
+<message><source>删除失败！</source><translation>Échec de la suppression !</translation></message>
+<message><source>删除成功！</source><translation>Supprimé !</translation></message>
+<message><source>删除控制点</source><translation>Supprimer le point</translation></message>
+<message><source>刷新失败</source><translation>Échec de l'actualisation</translation></message>
+<message><source>刷新失败！</source><translation>Échec de l'actualisation !</translation></message>
+<message><source>剩余电量{0}%</source><translation>Batterie à {0} %</translation></message>
+<message><source>剩余电量不足</source><translation>Batterie trop faible pour scanner</translation></message>
+<message><source>剩余空间</source><translation>Libre</translation></message>
+<message><source>剩余空间不足</source><translation>Espace insuffisant pour scanner</translation></message>
+<message><source>剩余空间不足{0}G&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>Moins de {0} Go libres&#10;Enregistrement et arrêt dans &lt;color=#{1}&gt;{{0}}&lt;/color&gt; s</translation></message>
 <message><source>升级失败</source><translation>Échec de la mise à jour</translation></message>
 <message><source>升级成功，请等待1分钟</source><translation>Terminé. Patientez 1 minute</translation></message>
 <message><source>升级过程中请勿关闭软件或更改网络连接状态</source><translation>Ne fermez pas l’application et ne changez pas de réseau pendant la mise à jour.</translation></message>
 <message><source>升级进度</source><translation>Progression</translation></message>
 <message><source>单点解</source><translation>Autonome</translation></message>
+<message><source>卫星数：</source><translation>Satellites : </translation></message>
 <message><source>发送模拟GGA</source><translation>Envoyer des GGA de test</translation></message>
 <message><source>发送模拟RTCM</source><translation>Envoyer un RTCM de test</translation></message>
 <message><source>取消</source><translation>Annuler</translation></message>
+<message><source>右相机</source><translation>Cam. droite</translation></message>
 <message><source>启用续扫</source><translation>Activer la reprise de scan</translation></message>
 <message><source>固件升级</source><translation>Mise à jour du micrologiciel</translation></message>
 <message><source>固件有新版本</source><translation>Nouveau micrologiciel</translation></message>
 <message><source>固件版本</source><translation>Version du firmware</translation></message>
 <message><source>固定解</source><translation>Fixe</translation></message>
+<message><source>固定解比例</source><translation>Part de RTK fixe</translation></message>
+<message><source>图片数量</source><translation>Photos</translation></message>
+<message><source>基站连接状态：</source><translation>Station de base : </translation></message>
 <message><source>处理中</source><translation>Traitement</translation></message>
 <message><source>外置</source><translation>Externe</translation></message>
+<message><source>失败，该名称已被使用</source><translation>Échec : ce nom est déjà utilisé</translation></message>
 <message><source>如需使用RTK，请开启流量</source><translation>Activez les données mobiles pour utiliser le RTK.</translation></message>
 <message><source>存储路径</source><translation>Emplacement</translation></message>
+<message><source>存在同名项目</source><translation>Un projet porte déjà ce nom</translation></message>
 <message><source>安装</source><translation>Installer</translation></message>
 <message><source>完成</source><translation>Terminé</translation></message>
 <message><source>实时查看并录制点云</source><translation>Enregistrer et voir en direct</translation></message>
 <message><source>导出</source><translation>Exporter</translation></message>
+<message><source>将设备立于标志点上，然后添加控制点</source><translation>Posez le scanner sur un repère, puis ajoutez un point</translation></message>
+<message><source>左相机</source><translation>Cam. gauche</translation></message>
 <message><source>差分解</source><translation>Différentielle</translation></message>
 <message><source>已保存到 {0}</source><translation>Enregistré dans {0}</translation></message>
 <message><source>已连接</source><translation>Connecté</translation></message>
 <message><source>帮助</source><translation>Aide</translation></message>
 <message><source>应用</source><translation>Application</translation></message>
 <message><source>应用有新版本</source><translation>Nouvelle version de l’application</translation></message>
+<message><source>建图发生漂移</source><translation>La carte a dérivé</translation></message>
+<message><source>开始扫描</source><translation>Lancer le scan</translation></message>
+<message><source>开始时间</source><translation>Heure de début</translation></message>
 <message><source>开机次数</source><translation>Mises en marche</translation></message>
 <message><source>异常</source><translation>Anomalie</translation></message>
 <message><source>当前版本：</source><translation>Version actuelle : </translation></message>
+<message><source>录制中Recorder状态异常</source><translation>L'enregistreur ne fonctionne pas correctement : des données peuvent être perdues. Il est conseillé d'arrêter puis de relancer le scan.</translation></message>
 <message><source>循环次数</source><translation>Cycles de charge</translation></message>
 <message><source>性能</source><translation>Performances</translation></message>
 <message><source>总作业时长</source><translation>Temps de travail total</translation></message>
@@ -80,9 +119,23 @@
 <message><source>扫描</source><translation>Numériser</translation></message>
 <message><source>扫描仪固件</source><translation>Micrologiciel</translation></message>
 <message><source>扫描仪地址</source><translation>Adresse du scanner</translation></message>
+<message><source>扫描警告</source><translation>Alerte de scan</translation></message>
+<message><source>拍照</source><translation>Prendre une photo</translation></message>
+<message><source>拍照中，请保持设备稳定</source><translation>Prise de photo. Restez immobile</translation></message>
+<message><source>持续时间</source><translation>Durée</translation></message>
+<message><source>控制点</source><translation>Points de contrôle</translation></message>
+<message><source>控制点PT{0}被删除后将无法重新找回，请谨慎操作</source><translation>Une fois supprimé, le point de contrôle PT{0} ne pourra pas être restauré.</translation></message>
+<message><source>控制点名称</source><translation>Nom du point</translation></message>
+<message><source>控制点名称已使用</source><translation>Ce nom de point est déjà utilisé</translation></message>
+<message><source>控制点采集</source><translation>Mesure du point de contrôle</translation></message>
 <message><source>插好 USB 线，然后在手机上开启 USB 网络共享。</source><translation>Branchez le câble, puis activez le partage de connexion USB.</translation></message>
 <message><source>收集中</source><translation>Acquisition</translation></message>
+<message><source>放置设备</source><translation>Posez le scanner</translation></message>
 <message><source>故障详情</source><translation>Détails du défaut</translation></message>
+<message><source>数据保存中</source><translation>Enregistrement</translation></message>
+<message><source>数据采集中</source><translation>Scan en cours</translation></message>
+<message><source>断点续扫</source><translation>Reprise de scan</translation></message>
+<message><source>新建项目</source><translation>Nouveau projet</translation></message>
 <message><source>无</source><translation>Aucun</translation></message>
 <message><source>无法打开文档</source><translation>Impossible d’ouvrir le document</translation></message>
 <message><source>无法显示三维视图</source><translation>Impossible d'afficher la vue 3D</translation></message>
@@ -90,11 +143,16 @@
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>Nous écrire à {0} ?</translation></message>
 <message><source>是否安装固件？</source><translation>Installer le micrologiciel ?</translation></message>
 <message><source>是否拨打{0}以联系我们？</source><translation>Nous appeler au {0} ?</translation></message>
+<message><source>暂无可选项目</source><translation>Aucun projet disponible</translation></message>
 <message><source>暂无挂载点</source><translation>Aucun point de montage</translation></message>
+<message><source>暂无控制点</source><translation>Aucun point pour l'instant</translation></message>
 <message><source>暂无此故障的说明</source><translation>Aucune description de ce défaut n’est disponible.</translation></message>
 <message><source>更新</source><translation>Mettre à jour</translation></message>
+<message><source>最新在前</source><translation>Récents d'abord</translation></message>
 <message><source>最新版本：</source><translation>Dernière : </translation></message>
+<message><source>最早在前</source><translation>Anciens d'abord</translation></message>
 <message><source>有可用更新</source><translation>Mise à jour disponible</translation></message>
+<message><source>未插入SD卡</source><translation>Aucune carte SD</translation></message>
 <message><source>未插入TF卡</source><translation>Aucune carte TF</translation></message>
 <message><source>未收到设备状态</source><translation>Aucun état reçu du scanner</translation></message>
 <message><source>未知</source><translation>Inconnu</translation></message>
@@ -102,13 +160,19 @@
 <message><source>权限</source><translation>Accès</translation></message>
 <message><source>查找设备</source><translation>Chercher l’appareil</translation></message>
 <message><source>查看和管理项目</source><translation>Voir et gérer les projets</translation></message>
+<message><source>检测到回环</source><translation>Boucle fermée</translation></message>
 <message><source>检测到本地已预载固件 {0}&#13;&#10;设备当前固件 {1}</source><translation>Le micrologiciel {0} est prêt sur ce téléphone.&#13;&#10;Le scanner utilise {1}.</translation></message>
+<message><source>椭球高：</source><translation>Hauteur ellipsoïdale : </translation></message>
 <message><source>模拟器模式</source><translation>Mode simulateur</translation></message>
+<message><source>正在保存项目</source><translation>Enregistrement du projet</translation></message>
+<message><source>正在初始化</source><translation>Initialisation</translation></message>
 <message><source>正在识别扫描仪…</source><translation>Identification du scanner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>Ce module ne fournit aucune mesure</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>Cet appareil ne prend pas en charge OpenGL ES 3.1. La numérisation n'est pas affectée.</translation></message>
 <message><source>测试点云</source><translation>Nuage de test</translation></message>
 <message><source>浮点解</source><translation>Flottante</translation></message>
+<message><source>添加失败！</source><translation>Le point n'a pas été ajouté !</translation></message>
+<message><source>添加控制点</source><translation>Ajouter un point</translation></message>
 <message><source>清空</source><translation>Effacer</translation></message>
 <message><source>清除已保存的连接方式</source><translation>Oublier le mode de connexion</translation></message>
 <message><source>温度</source><translation>Température</translation></message>
@@ -117,6 +181,7 @@
 <message><source>状态</source><translation>État</translation></message>
 <message><source>生产日期</source><translation>Date de fabrication</translation></message>
 <message><source>电压</source><translation>Tension</translation></message>
+<message><source>电池电量不足{0}%&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>Batterie à {0} % ou moins&#10;Enregistrement et arrêt dans &lt;color=#{1}&gt;{{0}}&lt;/color&gt; s</translation></message>
 <message><source>电流</source><translation>Courant</translation></message>
 <message><source>电话支持</source><translation>Appeler l’assistance</translation></message>
 <message><source>电量</source><translation>Batterie</translation></message>
@@ -124,24 +189,40 @@
 <message><source>硬件版本</source><translation>Version matérielle</translation></message>
 <message><source>确定</source><translation>OK</translation></message>
 <message><source>禁用区域</source><translation>Interdite</translation></message>
+<message><source>移动速度过快</source><translation>Déplacement trop rapide</translation></message>
 <message><source>稍后</source><translation>Plus tard</translation></message>
 <message><source>系统信息</source><translation>Informations système</translation></message>
 <message><source>系统版本</source><translation>Version du système</translation></message>
+<message><source>纬度：</source><translation>Latitude : </translation></message>
+<message><source>经度：</source><translation>Longitude : </translation></message>
+<message><source>续扫状态</source><translation>Reprise : </translation></message>
 <message><source>网络异常</source><translation>Problème de réseau</translation></message>
 <message><source>联系我们</source><translation>Nous contacter</translation></message>
+<message><source>获取作业报告失败</source><translation>Impossible d'obtenir le rapport</translation></message>
 <message><source>获取网关</source><translation>Obtenir la passerelle</translation></message>
 <message><source>蓝牙</source><translation>Bluetooth</translation></message>
 <message><source>解状态</source><translation>Solution</translation></message>
+<message><source>设备上没有项目，或未能读取项目列表</source><translation>Le scanner n'en a aucun ou n'a pas envoyé sa liste</translation></message>
 <message><source>设备健康</source><translation>État du scanner</translation></message>
+<message><source>设备存储空间不足</source><translation>Stockage du scanner plein</translation></message>
+<message><source>设备存储空间不足，数据强制保存中</source><translation>Stockage plein. Enregistrement forcé</translation></message>
+<message><source>设备就绪</source><translation>Prêt</translation></message>
+<message><source>设备断连，请连接设备</source><translation>Déconnecté. Connectez le scanner</translation></message>
+<message><source>设备旋转过快</source><translation>Rotation trop rapide</translation></message>
 <message><source>设备未插入TF卡</source><translation>Aucune carte TF dans le scanner</translation></message>
 <message><source>设备版本：</source><translation>Sur le scanner : </translation></message>
 <message><source>设备网络</source><translation>Appareil</translation></message>
+<message><source>设备自检中</source><translation>Autotest en cours</translation></message>
 <message><source>设备连接已断开</source><translation>Appareil déconnecté</translation></message>
 <message><source>语言</source><translation>Langue</translation></message>
+<message><source>请保持设备静止，直到开始采集</source><translation>Ne bougez pas le scanner avant le début du scan</translation></message>
 <message><source>请先连接扫描仪</source><translation>Connectez d’abord le scanner</translation></message>
 <message><source>请勿使用VPN</source><translation>Veuillez désactiver le VPN.</translation></message>
+<message><source>请勿关闭设备或取出SD卡</source><translation>N'éteignez pas le scanner et ne retirez pas la carte SD</translation></message>
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>Laissez l’application ouverte. Après le téléchargement, connectez le scanner : la mise à jour sera proposée.</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Choisissez le bon réseau dans les réglages Wi-Fi.</translation></message>
+<message><source>请将设备平稳放置，朝向特征丰富的区域，初始化期间请勿移动或遮挡设备。</source><translation>Posez-le sur une surface stable, face à une zone riche en détails. Ne le déplacez pas et ne le masquez pas pendant l'initialisation.</translation></message>
+<message><source>请选择要续扫的项目</source><translation>Choisissez le projet à poursuivre</translation></message>
 <message><source>读写</source><translation>Lecture et écriture</translation></message>
 <message><source>调试</source><translation>Débogage</translation></message>
 <message><source>跟随手机</source><translation>Comme le téléphone</translation></message>
@@ -151,18 +232,26 @@
 <message><source>连接成功</source><translation>Connecté</translation></message>
 <message><source>连接方式</source><translation>Mode de connexion</translation></message>
 <message><source>选择挂载点</source><translation>Choisir un point de montage</translation></message>
+<message><source>选择项目</source><translation>Choisir un projet</translation></message>
 <message><source>通过usb连接设备</source><translation>Connexion par USB</translation></message>
 <message><source>通过wifi连接设备</source><translation>Connexion par Wi-Fi</translation></message>
 <message><source>通过蓝牙连接设备</source><translation>Connexion par Bluetooth</translation></message>
 <message><source>邮件支持</source><translation>Écrire à l’assistance</translation></message>
 <message><source>配准失败</source><translation>Échec du recalage</translation></message>
+<message><source>配准失败提示</source><translation>Le scan n'a pas pu être recalé sur le projet de base. Arrêter le scan ?</translation></message>
 <message><source>配准成功</source><translation>Recalage réussi</translation></message>
 <message><source>里程计话题</source><translation>Topic d’odométrie</translation></message>
 <message><source>重启后生效</source><translation>Après redémarrage</translation></message>
+<message><source>配准成功提示</source><translation>Recalé sur le projet de base. Poursuivez le scan.</translation></message>
+<message><source>采集完成</source><translation>Terminé</translation></message>
+<message><source>采集过程中请保持设备静止</source><translation>Ne bougez pas le scanner pendant la mesure</translation></message>
+<message><source>采集进度</source><translation>Progression</translation></message>
 <message><source>问题反馈</source><translation>Commentaires</translation></message>
 <message><source>隐私政策</source><translation>Avis de confidentialité</translation></message>
 <message><source>雷达型号</source><translation>Modèle de LiDAR</translation></message>
 <message><source>项目名称</source><translation>Nom du projet</translation></message>
+<message><source>项目大小</source><translation>Taille du projet</translation></message>
+<message><source>项目已保存到设备。</source><translation>Le projet a été enregistré sur le scanner.</translation></message>
 <message><source>预载版本：</source><translation>Sur le téléphone : </translation></message>
 </context>
 </TS>

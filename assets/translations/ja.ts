@@ -3,6 +3,7 @@
 <TS version="2.1" language="ja">
 <context>
 <name>App</name>
+<message><source>4G信号</source><translation>4G電波</translation></message>
 <message><source>CPU使用率</source><translation>CPU使用率</translation></message>
 <message><source>CPU温度</source><translation>CPU温度</translation></message>
 <message><source>GPS PPS模式</source><translation>GPS PPSモード</translation></message>
@@ -15,7 +16,14 @@
 <message><source>Hms相机</source><translation>カメラ</translation></message>
 <message><source>Hms设备</source><translation>スキャナー</translation></message>
 <message><source>Hms雷达</source><translation>LiDAR</translation></message>
+<message><source>LiDARMsgError</source><translation>LiDARがエラーを報告しました。データが不完全になる可能性があります。汚れや遮蔽がないか確認してください。</translation></message>
+<message><source>Project Name</source><translation>プロジェクト名</translation></message>
 <message><source>RTCM数据源</source><translation>RTCMソース</translation></message>
+<message><source>RTK</source><translation>RTK</translation></message>
+<message><source>RecordStateError</source><translation>スキャンできません。SDカードと空き容量を確認してください</translation></message>
+<message><source>RecordStateUnknow</source><translation>スキャナーの準備ができていません。お待ちください</translation></message>
+<message><source>RecorderStatusAnormal</source><translation>レコーダーの異常</translation></message>
+<message><source>RtkStatusChangeTip</source><translation>RTKの状態：</translation></message>
 <message><source>TextConntionReminder</source><translation>接続方法を選択</translation></message>
 <message><source>USB网络测试</source><translation>USBネットワークテスト</translation></message>
 <message><source>Wi-Fi 设置</source><translation>Wi-Fi 設定</translation></message>
@@ -29,8 +37,14 @@
 <message><source>下载进度</source><translation>進行状況</translation></message>
 <message><source>不再提示此版本</source><translation>このバージョンを今後通知しない</translation></message>
 <message><source>作业中，禁止此操作</source><translation>作業中はこの操作を行えません</translation></message>
+<message><source>作业报告</source><translation>作業レポート</translation></message>
+<message><source>作业时间</source><translation>作業時間</translation></message>
+<message><source>作业距离</source><translation>移動距離</translation></message>
 <message><source>使用教程</source><translation>チュートリアル</translation></message>
+<message><source>保存完成</source><translation>保存が完了しました</translation></message>
 <message><source>修复部分已知bug</source><translation>既知の不具合を修正しました</translation></message>
+<message><source>倾斜角度过大</source><translation>傾きが大きすぎます</translation></message>
+<message><source>停止扫描</source><translation>スキャン停止</translation></message>
 <message><source>关于我们</source><translation>会社情報</translation></message>
 <message><source>关闭</source><translation>閉じる</translation></message>
 <message><source>内核版本</source><translation>カーネルバージョン</translation></message>
@@ -38,36 +52,61 @@
 <message><source>内部版本</source><translation>社内ビルド</translation></message>
 <message><source>写</source><translation>書き込み</translation></message>
 <message><source>准备中</source><translation>準備中</translation></message>
+<message><source>初始化中，请保持设备静止</source><translation>初期化中。動かさないでください</translation></message>
+<message><source>删除</source><translation>削除</translation></message>
+<message><source>删除失败！</source><translation>削除に失敗しました！</translation></message>
+<message><source>删除成功！</source><translation>削除しました！</translation></message>
+<message><source>删除控制点</source><translation>標定点を削除</translation></message>
+<message><source>刷新失败</source><translation>更新に失敗しました</translation></message>
+<message><source>刷新失败！</source><translation>更新に失敗しました！</translation></message>
+<message><source>剩余电量{0}%</source><translation>バッテリー残量 {0}%</translation></message>
+<message><source>剩余电量不足</source><translation>バッテリー残量が不足しています</translation></message>
+<message><source>剩余空间</source><translation>空き容量</translation></message>
+<message><source>剩余空间不足</source><translation>空き容量が不足しています</translation></message>
+<message><source>剩余空间不足{0}G&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>空き容量が{0}GB未満です&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒後に自動保存して終了します</translation></message>
 <message><source>升级失败</source><translation>更新失敗</translation></message>
 <message><source>升级成功，请等待1分钟</source><translation>更新しました。1分お待ちください</translation></message>
 <message><source>升级过程中请勿关闭软件或更改网络连接状态</source><translation>更新中はアプリを閉じたり、ネットワークを切り替えたりしないでください。</translation></message>
 <message><source>升级进度</source><translation>進行状況</translation></message>
 <message><source>单点解</source><translation>単独測位</translation></message>
+<message><source>卫星数：</source><translation>衛星数：</translation></message>
 <message><source>发送模拟GGA</source><translation>テストGGAを送信</translation></message>
 <message><source>发送模拟RTCM</source><translation>テストRTCMを送信</translation></message>
 <message><source>取消</source><translation>キャンセル</translation></message>
+<message><source>右相机</source><translation>右カメラ</translation></message>
 <message><source>启用续扫</source><translation>スキャン再開を有効にする</translation></message>
 <message><source>固件升级</source><translation>ファームウェアの更新</translation></message>
 <message><source>固件有新版本</source><translation>新しいファームウェア</translation></message>
 <message><source>固件版本</source><translation>ファームウェアバージョン</translation></message>
 <message><source>固定解</source><translation>FIX解</translation></message>
+<message><source>固定解比例</source><translation>FIX解の割合</translation></message>
+<message><source>图片数量</source><translation>写真枚数</translation></message>
+<message><source>基站连接状态：</source><translation>基地局の接続：</translation></message>
 <message><source>处理中</source><translation>処理中</translation></message>
 <message><source>外置</source><translation>外部</translation></message>
+<message><source>失败，该名称已被使用</source><translation>失敗：この名前は既に使われています</translation></message>
 <message><source>如需使用RTK，请开启流量</source><translation>RTKを使用するにはモバイルデータをオンにしてください。</translation></message>
 <message><source>存储路径</source><translation>保存先</translation></message>
+<message><source>存在同名项目</source><translation>同じ名前のプロジェクトがあります</translation></message>
 <message><source>安装</source><translation>インストール</translation></message>
 <message><source>完成</source><translation>完了</translation></message>
 <message><source>实时查看并录制点云</source><translation>点群を記録してライブ表示</translation></message>
 <message><source>导出</source><translation>書き出す</translation></message>
+<message><source>将设备立于标志点上，然后添加控制点</source><translation>スキャナーを標識の上に置いてから追加します</translation></message>
+<message><source>左相机</source><translation>左カメラ</translation></message>
 <message><source>差分解</source><translation>DGNSS</translation></message>
 <message><source>已保存到 {0}</source><translation>{0} に保存しました</translation></message>
 <message><source>已连接</source><translation>接続済み</translation></message>
 <message><source>帮助</source><translation>ヘルプ</translation></message>
 <message><source>应用</source><translation>アプリ</translation></message>
 <message><source>应用有新版本</source><translation>アプリの新バージョン</translation></message>
+<message><source>建图发生漂移</source><translation>マップにずれが発生しました</translation></message>
+<message><source>开始扫描</source><translation>スキャン開始</translation></message>
+<message><source>开始时间</source><translation>開始時刻</translation></message>
 <message><source>开机次数</source><translation>起動回数</translation></message>
 <message><source>异常</source><translation>異常</translation></message>
 <message><source>当前版本：</source><translation>現在のバージョン：</translation></message>
+<message><source>录制中Recorder状态异常</source><translation>レコーダーが正常に動作していないため、データが失われる可能性があります。停止して再スキャンすることをお勧めします。</translation></message>
 <message><source>循环次数</source><translation>充放電回数</translation></message>
 <message><source>性能</source><translation>パフォーマンス</translation></message>
 <message><source>总作业时长</source><translation>総作業時間</translation></message>
@@ -80,9 +119,23 @@
 <message><source>扫描</source><translation>スキャン</translation></message>
 <message><source>扫描仪固件</source><translation>ファームウェア</translation></message>
 <message><source>扫描仪地址</source><translation>スキャナーのアドレス</translation></message>
+<message><source>扫描警告</source><translation>スキャンの警告</translation></message>
+<message><source>拍照</source><translation>撮影</translation></message>
+<message><source>拍照中，请保持设备稳定</source><translation>撮影中。動かさないでください</translation></message>
+<message><source>持续时间</source><translation>所要時間</translation></message>
+<message><source>控制点</source><translation>標定点</translation></message>
+<message><source>控制点PT{0}被删除后将无法重新找回，请谨慎操作</source><translation>標定点PT{0}は削除すると元に戻せません。</translation></message>
+<message><source>控制点名称</source><translation>標定点名</translation></message>
+<message><source>控制点名称已使用</source><translation>この標定点名は既に使われています</translation></message>
+<message><source>控制点采集</source><translation>標定点の計測</translation></message>
 <message><source>插好 USB 线，然后在手机上开启 USB 网络共享。</source><translation>ケーブルをつなぎ、USB テザリングをオンにします。</translation></message>
 <message><source>收集中</source><translation>収集中</translation></message>
+<message><source>放置设备</source><translation>スキャナーを置く</translation></message>
 <message><source>故障详情</source><translation>障害の詳細</translation></message>
+<message><source>数据保存中</source><translation>保存中</translation></message>
+<message><source>数据采集中</source><translation>スキャン中</translation></message>
+<message><source>断点续扫</source><translation>スキャンの再開</translation></message>
+<message><source>新建项目</source><translation>新規プロジェクト</translation></message>
 <message><source>无</source><translation>なし</translation></message>
 <message><source>无法打开文档</source><translation>ドキュメントを開けません</translation></message>
 <message><source>无法显示三维视图</source><translation>3Dビューを表示できません</translation></message>
@@ -90,11 +143,16 @@
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>{0} にメールを送りますか？</translation></message>
 <message><source>是否安装固件？</source><translation>インストールしますか？</translation></message>
 <message><source>是否拨打{0}以联系我们？</source><translation>{0} に電話しますか？</translation></message>
+<message><source>暂无可选项目</source><translation>選択できるプロジェクトがありません</translation></message>
 <message><source>暂无挂载点</source><translation>マウントポイントがありません</translation></message>
+<message><source>暂无控制点</source><translation>標定点はまだありません</translation></message>
 <message><source>暂无此故障的说明</source><translation>この障害の説明はありません。</translation></message>
 <message><source>更新</source><translation>更新</translation></message>
+<message><source>最新在前</source><translation>新しい順</translation></message>
 <message><source>最新版本：</source><translation>最新：</translation></message>
+<message><source>最早在前</source><translation>古い順</translation></message>
 <message><source>有可用更新</source><translation>更新があります</translation></message>
+<message><source>未插入SD卡</source><translation>SDカードがありません</translation></message>
 <message><source>未插入TF卡</source><translation>TFカード未挿入</translation></message>
 <message><source>未收到设备状态</source><translation>スキャナーの状態を受信できません</translation></message>
 <message><source>未知</source><translation>不明</translation></message>
@@ -102,13 +160,19 @@
 <message><source>权限</source><translation>アクセス権</translation></message>
 <message><source>查找设备</source><translation>デバイスを検索</translation></message>
 <message><source>查看和管理项目</source><translation>プロジェクトの表示と管理</translation></message>
+<message><source>检测到回环</source><translation>ループを検出しました</translation></message>
 <message><source>检测到本地已预载固件 {0}&#13;&#10;设备当前固件 {1}</source><translation>ファームウェア {0} をダウンロード済みです。&#13;&#10;スキャナーは現在 {1} です。</translation></message>
+<message><source>椭球高：</source><translation>楕円体高：</translation></message>
 <message><source>模拟器模式</source><translation>シミュレーターモード</translation></message>
+<message><source>正在保存项目</source><translation>プロジェクトを保存しています</translation></message>
+<message><source>正在初始化</source><translation>初期化しています</translation></message>
 <message><source>正在识别扫描仪…</source><translation>スキャナーを確認中…</translation></message>
 <message><source>此模块没有更多数据</source><translation>このモジュールに測定値はありません</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>この端末は OpenGL ES 3.1 に対応していません。スキャンには影響しません。</translation></message>
 <message><source>测试点云</source><translation>テスト点群</translation></message>
 <message><source>浮点解</source><translation>FLOAT解</translation></message>
+<message><source>添加失败！</source><translation>追加に失敗しました！</translation></message>
+<message><source>添加控制点</source><translation>標定点を追加</translation></message>
 <message><source>清空</source><translation>クリア</translation></message>
 <message><source>清除已保存的连接方式</source><translation>接続方法を消去</translation></message>
 <message><source>温度</source><translation>温度</translation></message>
@@ -117,31 +181,48 @@
 <message><source>状态</source><translation>状態</translation></message>
 <message><source>生产日期</source><translation>製造日</translation></message>
 <message><source>电压</source><translation>電圧</translation></message>
+<message><source>电池电量不足{0}%&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>バッテリー残量が{0}%以下です&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒後に自動保存して終了します</translation></message>
 <message><source>电流</source><translation>電流</translation></message>
 <message><source>电话支持</source><translation>電話サポート</translation></message>
-<message><source>电量</source><translation>バッテリー残量</translation></message>
+<message><source>电量</source><translation>バッテリー</translation></message>
 <message><source>相册</source><translation>アルバム</translation></message>
 <message><source>硬件版本</source><translation>ハードウェアバージョン</translation></message>
 <message><source>确定</source><translation>OK</translation></message>
 <message><source>禁用区域</source><translation>禁止</translation></message>
+<message><source>移动速度过快</source><translation>移動が速すぎます</translation></message>
 <message><source>稍后</source><translation>あとで</translation></message>
 <message><source>系统信息</source><translation>システム情報</translation></message>
 <message><source>系统版本</source><translation>システムバージョン</translation></message>
+<message><source>纬度：</source><translation>緯度：</translation></message>
+<message><source>经度：</source><translation>経度：</translation></message>
+<message><source>续扫状态</source><translation>再開：</translation></message>
 <message><source>网络异常</source><translation>ネットワークエラー</translation></message>
 <message><source>联系我们</source><translation>お問い合わせ</translation></message>
+<message><source>获取作业报告失败</source><translation>作業レポートを取得できませんでした</translation></message>
 <message><source>获取网关</source><translation>ゲートウェイを取得</translation></message>
 <message><source>蓝牙</source><translation>Bluetooth</translation></message>
 <message><source>解状态</source><translation>測位状態</translation></message>
+<message><source>设备上没有项目，或未能读取项目列表</source><translation>プロジェクトがないか、一覧を取得できませんでした</translation></message>
 <message><source>设备健康</source><translation>スキャナーの状態</translation></message>
+<message><source>设备存储空间不足</source><translation>スキャナーの空き容量が不足しています</translation></message>
+<message><source>设备存储空间不足，数据强制保存中</source><translation>容量不足のため強制保存中</translation></message>
+<message><source>设备就绪</source><translation>準備完了</translation></message>
+<message><source>设备断连，请连接设备</source><translation>切断されました。スキャナーを接続してください</translation></message>
+<message><source>设备旋转过快</source><translation>回転が速すぎます</translation></message>
 <message><source>设备未插入TF卡</source><translation>スキャナーにTFカードがありません</translation></message>
 <message><source>设备版本：</source><translation>スキャナー：</translation></message>
 <message><source>设备网络</source><translation>デバイス</translation></message>
+<message><source>设备自检中</source><translation>セルフチェック中</translation></message>
 <message><source>设备连接已断开</source><translation>デバイスとの接続が切れました</translation></message>
 <message><source>语言</source><translation>言語</translation></message>
+<message><source>请保持设备静止，直到开始采集</source><translation>スキャンが始まるまで動かさないでください</translation></message>
 <message><source>请先连接扫描仪</source><translation>先にスキャナーを接続</translation></message>
 <message><source>请勿使用VPN</source><translation>VPNをオフにしてください。</translation></message>
+<message><source>请勿关闭设备或取出SD卡</source><translation>電源を切ったりSDカードを抜いたりしないでください</translation></message>
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>アプリを閉じないでください。ダウンロード後にスキャナーを接続すると、更新が案内されます。</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Wi-Fi設定で適切なネットワークを選択してください。</translation></message>
+<message><source>请将设备平稳放置，朝向特征丰富的区域，初始化期间请勿移动或遮挡设备。</source><translation>安定した場所に置き、特徴の多い方向に向けてください。初期化中は動かしたり遮ったりしないでください。</translation></message>
+<message><source>请选择要续扫的项目</source><translation>再開するプロジェクトを選択</translation></message>
 <message><source>读写</source><translation>読み書き</translation></message>
 <message><source>调试</source><translation>デバッグ</translation></message>
 <message><source>跟随手机</source><translation>端末と同じ</translation></message>
@@ -151,18 +232,26 @@
 <message><source>连接成功</source><translation>接続済み</translation></message>
 <message><source>连接方式</source><translation>接続方法</translation></message>
 <message><source>选择挂载点</source><translation>マウントポイントを選択</translation></message>
+<message><source>选择项目</source><translation>プロジェクトを選択</translation></message>
 <message><source>通过usb连接设备</source><translation>USB で接続</translation></message>
 <message><source>通过wifi连接设备</source><translation>Wi-Fi で接続</translation></message>
 <message><source>通过蓝牙连接设备</source><translation>Bluetooth で接続</translation></message>
 <message><source>邮件支持</source><translation>メールサポート</translation></message>
 <message><source>配准失败</source><translation>位置合わせ失敗</translation></message>
+<message><source>配准失败提示</source><translation>元のプロジェクトと位置合わせできませんでした。スキャンを停止しますか？</translation></message>
 <message><source>配准成功</source><translation>位置合わせ成功</translation></message>
 <message><source>里程计话题</source><translation>オドメトリトピック</translation></message>
 <message><source>重启后生效</source><translation>再起動後に有効</translation></message>
+<message><source>配准成功提示</source><translation>元のプロジェクトと位置合わせできました。スキャンを続けてください。</translation></message>
+<message><source>采集完成</source><translation>計測完了</translation></message>
+<message><source>采集过程中请保持设备静止</source><translation>計測中はスキャナーを動かさないでください</translation></message>
+<message><source>采集进度</source><translation>進行状況</translation></message>
 <message><source>问题反馈</source><translation>フィードバック</translation></message>
 <message><source>隐私政策</source><translation>プライバシーポリシー</translation></message>
 <message><source>雷达型号</source><translation>LiDARの型番</translation></message>
 <message><source>项目名称</source><translation>プロジェクト名</translation></message>
+<message><source>项目大小</source><translation>プロジェクトサイズ</translation></message>
+<message><source>项目已保存到设备。</source><translation>プロジェクトをスキャナーに保存しました。</translation></message>
 <message><source>预载版本：</source><translation>ダウンロード済み：</translation></message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 <TS version="2.1" language="ru">
 <context>
 <name>App</name>
+<message><source>4G信号</source><translation>Сигнал 4G</translation></message>
 <message><source>CPU使用率</source><translation>Загрузка ЦП</translation></message>
 <message><source>CPU温度</source><translation>Температура ЦП</translation></message>
 <message><source>GPS PPS模式</source><translation>Режим GPS PPS</translation></message>
@@ -15,7 +16,14 @@
 <message><source>Hms相机</source><translation>Камера</translation></message>
 <message><source>Hms设备</source><translation>Сканер</translation></message>
 <message><source>Hms雷达</source><translation>Лидар</translation></message>
+<message><source>LiDARMsgError</source><translation>Лидар сообщает об ошибке, данные могут быть неполными. Проверьте, что он чист и ничем не закрыт.</translation></message>
+<message><source>Project Name</source><translation>Имя проекта</translation></message>
 <message><source>RTCM数据源</source><translation>Источник RTCM</translation></message>
+<message><source>RTK</source><translation>RTK</translation></message>
+<message><source>RecordStateError</source><translation>Сканирование невозможно. Проверьте SD-карту и свободное место</translation></message>
+<message><source>RecordStateUnknow</source><translation>Сканер ещё не готов. Подождите</translation></message>
+<message><source>RecorderStatusAnormal</source><translation>Сбой модуля записи</translation></message>
+<message><source>RtkStatusChangeTip</source><translation>Статус RTK: </translation></message>
 <message><source>TextConntionReminder</source><translation>Выберите способ подключения</translation></message>
 <message><source>USB网络测试</source><translation>Проверка сети USB</translation></message>
 <message><source>Wi-Fi 设置</source><translation>Настройки Wi-Fi</translation></message>
@@ -29,8 +37,14 @@
 <message><source>下载进度</source><translation>Ход загрузки</translation></message>
 <message><source>不再提示此版本</source><translation>Не напоминать об этой версии</translation></message>
 <message><source>作业中，禁止此操作</source><translation>Недоступно во время работы сканера</translation></message>
+<message><source>作业报告</source><translation>Отчёт</translation></message>
+<message><source>作业时间</source><translation>Время</translation></message>
+<message><source>作业距离</source><translation>Расстояние</translation></message>
 <message><source>使用教程</source><translation>Руководство</translation></message>
+<message><source>保存完成</source><translation>Съёмка сохранена</translation></message>
 <message><source>修复部分已知bug</source><translation>Исправлены известные ошибки</translation></message>
+<message><source>倾斜角度过大</source><translation>Слишком большой наклон</translation></message>
+<message><source>停止扫描</source><translation>Остановить сканирование</translation></message>
 <message><source>关于我们</source><translation>О компании</translation></message>
 <message><source>关闭</source><translation>Закрыть</translation></message>
 <message><source>内核版本</source><translation>Версия ядра</translation></message>
@@ -38,36 +52,61 @@
 <message><source>内部版本</source><translation>Внутренняя сборка</translation></message>
 <message><source>写</source><translation>Запись</translation></message>
 <message><source>准备中</source><translation>Подготовка</translation></message>
+<message><source>初始化中，请保持设备静止</source><translation>Инициализация. Не двигайте сканер</translation></message>
+<message><source>删除</source><translation>Удалить</translation></message>
+<message><source>删除失败！</source><translation>Не удалось удалить!</translation></message>
+<message><source>删除成功！</source><translation>Удалено!</translation></message>
+<message><source>删除控制点</source><translation>Удалить опорную точку</translation></message>
+<message><source>刷新失败</source><translation>Не удалось обновить</translation></message>
+<message><source>刷新失败！</source><translation>Не удалось обновить!</translation></message>
+<message><source>剩余电量{0}%</source><translation>Заряд батареи: {0}%</translation></message>
+<message><source>剩余电量不足</source><translation>Недостаточно заряда для сканирования</translation></message>
+<message><source>剩余空间</source><translation>Свободно</translation></message>
+<message><source>剩余空间不足</source><translation>Недостаточно места для сканирования</translation></message>
+<message><source>剩余空间不足{0}G&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>Свободно менее {0} ГБ&#10;Сохранение и остановка через &lt;color=#{1}&gt;{{0}}&lt;/color&gt; с</translation></message>
 <message><source>升级失败</source><translation>Ошибка обновления</translation></message>
 <message><source>升级成功，请等待1分钟</source><translation>Готово. Подождите 1 минуту</translation></message>
 <message><source>升级过程中请勿关闭软件或更改网络连接状态</source><translation>Во время обновления не закрывайте приложение и не меняйте сеть.</translation></message>
 <message><source>升级进度</source><translation>Выполнено</translation></message>
 <message><source>单点解</source><translation>Автономное</translation></message>
+<message><source>卫星数：</source><translation>Спутники: </translation></message>
 <message><source>发送模拟GGA</source><translation>Отправлять тестовые GGA</translation></message>
 <message><source>发送模拟RTCM</source><translation>Отправить тестовый RTCM</translation></message>
 <message><source>取消</source><translation>Отмена</translation></message>
+<message><source>右相机</source><translation>Правая камера</translation></message>
 <message><source>启用续扫</source><translation>Продолжение сканирования</translation></message>
 <message><source>固件升级</source><translation>Обновление прошивки</translation></message>
 <message><source>固件有新版本</source><translation>Новая прошивка сканера</translation></message>
 <message><source>固件版本</source><translation>Версия прошивки</translation></message>
 <message><source>固定解</source><translation>Фиксированное</translation></message>
+<message><source>固定解比例</source><translation>Доля фикс. решений</translation></message>
+<message><source>图片数量</source><translation>Снимки</translation></message>
+<message><source>基站连接状态：</source><translation>Базовая станция: </translation></message>
 <message><source>处理中</source><translation>Обработка</translation></message>
 <message><source>外置</source><translation>Карта памяти</translation></message>
+<message><source>失败，该名称已被使用</source><translation>Ошибка: это имя уже используется</translation></message>
 <message><source>如需使用RTK，请开启流量</source><translation>Для работы RTK включите мобильные данные.</translation></message>
 <message><source>存储路径</source><translation>Место записи</translation></message>
+<message><source>存在同名项目</source><translation>Проект с таким именем уже существует</translation></message>
 <message><source>安装</source><translation>Установить</translation></message>
 <message><source>完成</source><translation>Готово</translation></message>
 <message><source>实时查看并录制点云</source><translation>Запись и живой просмотр</translation></message>
 <message><source>导出</source><translation>Экспорт</translation></message>
+<message><source>将设备立于标志点上，然后添加控制点</source><translation>Установите сканер на марку и добавьте точку</translation></message>
+<message><source>左相机</source><translation>Левая камера</translation></message>
 <message><source>差分解</source><translation>DGNSS</translation></message>
 <message><source>已保存到 {0}</source><translation>Сохранено в {0}</translation></message>
 <message><source>已连接</source><translation>Подключено</translation></message>
 <message><source>帮助</source><translation>Помощь</translation></message>
 <message><source>应用</source><translation>Приложение</translation></message>
 <message><source>应用有新版本</source><translation>Новая версия приложения</translation></message>
+<message><source>建图发生漂移</source><translation>Обнаружен дрейф карты</translation></message>
+<message><source>开始扫描</source><translation>Начать сканирование</translation></message>
+<message><source>开始时间</source><translation>Время начала</translation></message>
 <message><source>开机次数</source><translation>Число включений</translation></message>
 <message><source>异常</source><translation>Сбой</translation></message>
 <message><source>当前版本：</source><translation>Текущая версия: </translation></message>
+<message><source>录制中Recorder状态异常</source><translation>Модуль записи работает неправильно, данные могут быть потеряны. Рекомендуется остановить сканирование и начать заново.</translation></message>
 <message><source>循环次数</source><translation>Циклы заряда</translation></message>
 <message><source>性能</source><translation>Производительность</translation></message>
 <message><source>总作业时长</source><translation>Общее время работы</translation></message>
@@ -80,9 +119,23 @@
 <message><source>扫描</source><translation>Сканирование</translation></message>
 <message><source>扫描仪固件</source><translation>Прошивка сканера</translation></message>
 <message><source>扫描仪地址</source><translation>Адрес сканера</translation></message>
+<message><source>扫描警告</source><translation>Предупреждение</translation></message>
+<message><source>拍照</source><translation>Сделать снимок</translation></message>
+<message><source>拍照中，请保持设备稳定</source><translation>Съёмка. Держите сканер неподвижно</translation></message>
+<message><source>持续时间</source><translation>Длительность</translation></message>
+<message><source>控制点</source><translation>Опорные точки</translation></message>
+<message><source>控制点PT{0}被删除后将无法重新找回，请谨慎操作</source><translation>Опорную точку PT{0} нельзя будет восстановить после удаления.</translation></message>
+<message><source>控制点名称</source><translation>Имя точки</translation></message>
+<message><source>控制点名称已使用</source><translation>Это имя опорной точки уже занято</translation></message>
+<message><source>控制点采集</source><translation>Измерение опорной точки</translation></message>
 <message><source>插好 USB 线，然后在手机上开启 USB 网络共享。</source><translation>Подключите кабель и включите на телефоне USB-модем.</translation></message>
 <message><source>收集中</source><translation>Сбор данных</translation></message>
+<message><source>放置设备</source><translation>Установите сканер</translation></message>
 <message><source>故障详情</source><translation>Подробнее</translation></message>
+<message><source>数据保存中</source><translation>Сохранение</translation></message>
+<message><source>数据采集中</source><translation>Идёт сканирование</translation></message>
+<message><source>断点续扫</source><translation>Продолжение съёмки</translation></message>
+<message><source>新建项目</source><translation>Новый проект</translation></message>
 <message><source>无</source><translation>Нет</translation></message>
 <message><source>无法打开文档</source><translation>Не удалось открыть документ</translation></message>
 <message><source>无法显示三维视图</source><translation>Невозможно показать 3D-вид</translation></message>
@@ -90,11 +143,16 @@
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>Написать нам на {0}?</translation></message>
 <message><source>是否安装固件？</source><translation>Установить прошивку?</translation></message>
 <message><source>是否拨打{0}以联系我们？</source><translation>Позвонить нам по номеру {0}?</translation></message>
+<message><source>暂无可选项目</source><translation>Нет доступных проектов</translation></message>
 <message><source>暂无挂载点</source><translation>Нет точек подключения</translation></message>
+<message><source>暂无控制点</source><translation>Опорных точек пока нет</translation></message>
 <message><source>暂无此故障的说明</source><translation>Описание этого сбоя недоступно.</translation></message>
 <message><source>更新</source><translation>Обновить</translation></message>
+<message><source>最新在前</source><translation>Сначала новые</translation></message>
 <message><source>最新版本：</source><translation>Последняя: </translation></message>
+<message><source>最早在前</source><translation>Сначала старые</translation></message>
 <message><source>有可用更新</source><translation>Доступно обновление</translation></message>
+<message><source>未插入SD卡</source><translation>Нет SD-карты</translation></message>
 <message><source>未插入TF卡</source><translation>Нет TF-карты</translation></message>
 <message><source>未收到设备状态</source><translation>Нет данных от сканера</translation></message>
 <message><source>未知</source><translation>Неизвестно</translation></message>
@@ -102,13 +160,19 @@
 <message><source>权限</source><translation>Доступ</translation></message>
 <message><source>查找设备</source><translation>Найти устройство</translation></message>
 <message><source>查看和管理项目</source><translation>Просмотр проектов</translation></message>
+<message><source>检测到回环</source><translation>Петля замкнута</translation></message>
 <message><source>检测到本地已预载固件 {0}&#13;&#10;设备当前固件 {1}</source><translation>На телефон загружена прошивка {0}.&#13;&#10;На сканере установлена {1}.</translation></message>
+<message><source>椭球高：</source><translation>Эллипс. высота: </translation></message>
 <message><source>模拟器模式</source><translation>Режим симуляции</translation></message>
+<message><source>正在保存项目</source><translation>Сохранение проекта</translation></message>
+<message><source>正在初始化</source><translation>Инициализация</translation></message>
 <message><source>正在识别扫描仪…</source><translation>Определение сканера…</translation></message>
 <message><source>此模块没有更多数据</source><translation>У этого модуля нет показаний</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>Это устройство не поддерживает OpenGL ES 3.1. На сканирование это не влияет.</translation></message>
 <message><source>测试点云</source><translation>Тестовое облако</translation></message>
 <message><source>浮点解</source><translation>Плавающее</translation></message>
+<message><source>添加失败！</source><translation>Точка не добавлена!</translation></message>
+<message><source>添加控制点</source><translation>Добавить точку</translation></message>
 <message><source>清空</source><translation>Очистить</translation></message>
 <message><source>清除已保存的连接方式</source><translation>Сбросить способ связи</translation></message>
 <message><source>温度</source><translation>Температура</translation></message>
@@ -117,6 +181,7 @@
 <message><source>状态</source><translation>Состояние</translation></message>
 <message><source>生产日期</source><translation>Дата выпуска</translation></message>
 <message><source>电压</source><translation>Напряжение</translation></message>
+<message><source>电池电量不足{0}%&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>Заряд упал до {0}%&#10;Сохранение и остановка через &lt;color=#{1}&gt;{{0}}&lt;/color&gt; с</translation></message>
 <message><source>电流</source><translation>Ток</translation></message>
 <message><source>电话支持</source><translation>Позвонить в поддержку</translation></message>
 <message><source>电量</source><translation>Заряд</translation></message>
@@ -124,24 +189,40 @@
 <message><source>硬件版本</source><translation>Аппаратная версия</translation></message>
 <message><source>确定</source><translation>ОК</translation></message>
 <message><source>禁用区域</source><translation>Запрещён</translation></message>
+<message><source>移动速度过快</source><translation>Слишком быстрое движение</translation></message>
 <message><source>稍后</source><translation>Позже</translation></message>
 <message><source>系统信息</source><translation>Сведения о системе</translation></message>
 <message><source>系统版本</source><translation>Версия системы</translation></message>
+<message><source>纬度：</source><translation>Широта: </translation></message>
+<message><source>经度：</source><translation>Долгота: </translation></message>
+<message><source>续扫状态</source><translation>Продолжение: </translation></message>
 <message><source>网络异常</source><translation>Проблема с сетью</translation></message>
 <message><source>联系我们</source><translation>Связаться с нами</translation></message>
+<message><source>获取作业报告失败</source><translation>Не удалось получить отчёт</translation></message>
 <message><source>获取网关</source><translation>Получить шлюз</translation></message>
 <message><source>蓝牙</source><translation>Bluetooth</translation></message>
 <message><source>解状态</source><translation>Тип решения</translation></message>
+<message><source>设备上没有项目，或未能读取项目列表</source><translation>На сканере нет проектов, или список не получен</translation></message>
 <message><source>设备健康</source><translation>Состояние сканера</translation></message>
+<message><source>设备存储空间不足</source><translation>Память сканера заполнена</translation></message>
+<message><source>设备存储空间不足，数据强制保存中</source><translation>Память заполнена. Идёт сохранение</translation></message>
+<message><source>设备就绪</source><translation>Готов к работе</translation></message>
+<message><source>设备断连，请连接设备</source><translation>Нет связи. Подключите сканер</translation></message>
+<message><source>设备旋转过快</source><translation>Слишком быстрый поворот</translation></message>
 <message><source>设备未插入TF卡</source><translation>В сканере нет TF-карты</translation></message>
 <message><source>设备版本：</source><translation>На сканере: </translation></message>
 <message><source>设备网络</source><translation>Устройство</translation></message>
+<message><source>设备自检中</source><translation>Самопроверка</translation></message>
 <message><source>设备连接已断开</source><translation>Связь с устройством потеряна</translation></message>
 <message><source>语言</source><translation>Язык</translation></message>
+<message><source>请保持设备静止，直到开始采集</source><translation>Не двигайте сканер до начала сканирования</translation></message>
 <message><source>请先连接扫描仪</source><translation>Сначала подключите сканер</translation></message>
 <message><source>请勿使用VPN</source><translation>Отключите VPN.</translation></message>
+<message><source>请勿关闭设备或取出SD卡</source><translation>Не выключайте сканер и не извлекайте SD-карту</translation></message>
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>Не закрывайте приложение. После загрузки подключите сканер, и будет предложено обновление.</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Выберите нужную сеть в настройках Wi-Fi.</translation></message>
+<message><source>请将设备平稳放置，朝向特征丰富的区域，初始化期间请勿移动或遮挡设备。</source><translation>Поставьте его на устойчивую поверхность и направьте на участок с множеством деталей. Не двигайте и не загораживайте его во время инициализации.</translation></message>
+<message><source>请选择要续扫的项目</source><translation>Выберите проект для продолжения</translation></message>
 <message><source>读写</source><translation>Чтение и запись</translation></message>
 <message><source>调试</source><translation>Отладка</translation></message>
 <message><source>跟随手机</source><translation>Как в телефоне</translation></message>
@@ -151,18 +232,26 @@
 <message><source>连接成功</source><translation>Подключено</translation></message>
 <message><source>连接方式</source><translation>Способ связи</translation></message>
 <message><source>选择挂载点</source><translation>Выберите точку подключения</translation></message>
+<message><source>选择项目</source><translation>Выберите проект</translation></message>
 <message><source>通过usb连接设备</source><translation>Подключитесь по USB</translation></message>
 <message><source>通过wifi连接设备</source><translation>Подключитесь по Wi-Fi</translation></message>
 <message><source>通过蓝牙连接设备</source><translation>Подключитесь по Bluetooth</translation></message>
 <message><source>邮件支持</source><translation>Написать в поддержку</translation></message>
 <message><source>配准失败</source><translation>Ошибка сшивки</translation></message>
+<message><source>配准失败提示</source><translation>Не удалось совместить съёмку с базовым проектом. Остановить сканирование?</translation></message>
 <message><source>配准成功</source><translation>Сшивка выполнена</translation></message>
 <message><source>里程计话题</source><translation>Топик одометрии</translation></message>
 <message><source>重启后生效</source><translation>После перезапуска</translation></message>
+<message><source>配准成功提示</source><translation>Съёмка совмещена с базовым проектом. Продолжайте сканирование.</translation></message>
+<message><source>采集完成</source><translation>Готово</translation></message>
+<message><source>采集过程中请保持设备静止</source><translation>Не двигайте сканер во время измерения</translation></message>
+<message><source>采集进度</source><translation>Ход измерения</translation></message>
 <message><source>问题反馈</source><translation>Обратная связь</translation></message>
 <message><source>隐私政策</source><translation>Политика конфиденциальности</translation></message>
 <message><source>雷达型号</source><translation>Модель лидара</translation></message>
 <message><source>项目名称</source><translation>Название проекта</translation></message>
+<message><source>项目大小</source><translation>Размер проекта</translation></message>
+<message><source>项目已保存到设备。</source><translation>Проект сохранён в памяти сканера.</translation></message>
 <message><source>预载版本：</source><translation>На телефоне: </translation></message>
 </context>
 </TS>

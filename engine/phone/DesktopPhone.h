@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/Speaker.h"
 #include "engine/phone/KeyStore.h"
 #include "engine/phone/Phone.h"
 
@@ -32,6 +33,7 @@ public:
 
     bool OpenUrl(const QUrl& url) final;
     bool OpenSystemSettings(const QString&) override { return false; }
+    void PlaySound(const QString& filePath) override { _speaker.Play(filePath); }
     bool Share(const ShareRequest&) override { return false; }
 
 protected:
@@ -43,6 +45,7 @@ private:
     QString _assetsFolder;
     Preferences _preferences;
     KeyStore _keyStore;
+    Speaker _speaker;
 };
 
 } // namespace Engine

@@ -69,6 +69,9 @@ public:
     /// Opens the system's settings screen for an Android intent action. False where there is none.
     virtual bool OpenSystemSettings(const QString& action) = 0;
 
+    /// Starts to play a WAV file. Without an audio device it does nothing.
+    virtual void PlaySound(const QString& filePath) = 0;
+
     /// False where there is no share sheet.
     virtual bool Share(const ShareRequest& request) = 0;
 };

@@ -55,6 +55,8 @@ QtObject {
         warningTint: "#29FAAD14"
         dangerTint: "#29FF4D4F"
     }
+    /// For the scan screen's read-outs, whose fixed blue and red reach 4.5:1 only on what is all but black.
+    readonly property color readoutGround: "#F505080D"
     readonly property color clear: "transparent"
 
     readonly property int touch: compact ? 48 : 56
@@ -101,6 +103,12 @@ QtObject {
         while (item && !item.surface)
             item = item.parent;
         return item ? item.surface : theme.light;
+    }
+
+    /// The text colour that reads on `ground`, a colour that is not the theme's.
+    function inkOn(ground) {
+        const luminance = 0.2126 * ground.r ** 2.2 + 0.7152 * ground.g ** 2.2 + 0.0722 * ground.b ** 2.2;
+        return luminance > 0.2 ? theme.light.text : theme.light.textOnFill;
     }
 
     function typeface(compactSize, size, bold) {

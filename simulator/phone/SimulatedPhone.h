@@ -20,6 +20,7 @@ public:
     Engine::DisplayPolicy displayPolicy;
     QStringList openedUrls;
     QStringList openedSettings;
+    QStringList playedSounds;
     std::vector<Engine::ShareRequest> shared;
 
     Engine::PlatformKind Platform() const override { return platform; }
@@ -28,6 +29,7 @@ public:
     Engine::AndroidBridge* Android() override { return platform == Engine::PlatformKind::Android ? &plugin : nullptr; }
     void SetDisplayPolicy(const Engine::DisplayPolicy& policy) override { displayPolicy = policy; }
     bool OpenSystemSettings(const QString& action) override;
+    void PlaySound(const QString& filePath) override { playedSounds.append(filePath); }
     bool Share(const Engine::ShareRequest& request) override;
 
 protected:

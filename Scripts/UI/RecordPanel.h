@@ -1,0 +1,119 @@
+#pragma once
+
+#include "Scripts/UI/Dialog/CountDownDialog.h"
+#include "Scripts/UI/Dialog/ProjectNameDialog.h"
+#include "Scripts/UI/Dialog/ProjectPreWorkDialog.h"
+#include "Scripts/UI/Dialog/ScanResumerDialog.h"
+#include "Scripts/UI/JobReportPanel/JobReportPanel.h"
+#include "Scripts/UI/Scan/AutomaticStop.h"
+#include "Scripts/UI/Scan/CameraPreviews.h"
+#include "Scripts/UI/Scan/ScanCommands.h"
+#include "Scripts/UI/Scan/ScanHints.h"
+#include "Scripts/UI/Scan/ScanReadouts.h"
+#include "Scripts/UI/Scan/ScanResumeStatus.h"
+#include "Scripts/UI/Scan/ScanStatusDisplay.h"
+#include "Scripts/UI/Scan/ScanWatchdogs.h"
+#include "engine/audio/SoundPlayer.h"
+
+namespace Quorvel {
+class DroxPlugin;
+} // namespace Quorvel
+
+namespace Quorvel::Render3D {
+class CloudRender;
+class FingerEvent;
+class OdomRender;
+} // namespace Quorvel::Render3D
+
+namespace Quorvel::UI {
+
+/// The scan screen. While its window is open it reads the scanner's status ten times a second and hands it to its
+/// collaborators. The scanner does the recording: its status is the truth, whatever was asked of it.
+class RecordPanel : public Engine::Component {
+    Q_OBJECT
+    SCENE_TYPE
+
+public:
+    SCENE_REFERENCE(Engine::WindowWidget, window)
+    SCENE_REFERENCE(Quorvel::UI::ProjectPreWorkDialog, projectPreWorkDialog)
+    SCENE_REFERENCE(Quorvel::UI::ProjectNameDialog, projectNameDialog)
+    SCENE_REFERENCE(Quorvel::UI::ConfirmationDialog, RemindPlacementDialog)
+    SCENE_REFERENCE(Quorvel::UI::ConfirmationDialog, RemindRecordSaveFinishDialog)
+    SCENE_REFERENCE(Quorvel::UI::ConfirmationDialog, DialogOnlyYes)
+    SCENE_REFERENCE(Quorvel::UI::CountDownDialog, countDownDialog)
+    SCENE_REFERENCE(Quorvel::UI::ScanResumerDialog, scanResumerDialog)
+    SCENE_REFERENCE(Quorvel::UI::JobReportPanel, jobReportPanel)
+    Toast* toast = nullptr;
+    ROS::RosManager* rosManager = nullptr;
+    DroxPlugin* droxPlugin = nullptr;
+    Render3D::CloudRender* cloudRender = nullptr;
+    Render3D::OdomRender* odomRender = nullptr;
+    Render3D::FingerEvent* fingerEvent = nullptr;
+
+    ScanThresholds thresholds;
+    Engine::SoundPlayer SoundTakePhotoOn;
+    Engine::SoundPlayer SoundTakePhotoOff;
+
+    SCENE_VALUE(Quorvel::UI::ScanStatusDisplay, statusDisplay)
+    SCENE_VALUE(Quorvel::UI::ScanReadouts, readouts, thresholds)
+    SCENE_VALUE(Quorvel::UI::CameraPreviews, previews)
+    SCENE_VALUE(Quorvel::UI::ScanResumeStatus, resumeStatus, *this)
+    ScanCommands commands{*this};
+
+    SCENE_VALUE(Engine::ButtonWidget, BtnCtrlPoint)
+    SCENE_VALUE(Engine::ButtonWidget, BtnClickToCapture)
+    SCENE_VALUE(Engine::ButtonWidget, btn_toJobReport)
+    SCENE_VALUE(Engine::ToggleWidget, Tgl_OperateTipEnable)
+
+    // The settings that the scanner takes only while it is ready. Each group is what its window shows.
+    SCENE_VALUE(Engine::WindowWidget, RtkSettingPanel)
+    SCENE_VALUE(Engine::WindowWidget, RtkEditPanel)
+    SCENE_VALUE(Engine::WindowWidget, CamSettingPanel)
+    SCENE_VALUE(Engine::Widget, CanvasGroupRtkSettingPanel)
+    SCENE_VALUE(Engine::Widget, CanvasGroupRtkEditPanel)
+    SCENE_VALUE(Engine::Widget, CanvasGroupCamSettingPanel)
+
+    bool IsOn() const { return _isOn; }
+
+    /// As of the last pass.
+    const ScanState& State() const { return _state; }
+
+    /// The record button: starts a scan when the scanner is ready, and stops the one that it is running.
+    void RequestRecord();
+    void StopRecord() { ScanCommands::StopRecord(); }
+
+    void OnBtnBatteryClicked() const;
+    void SetOperateTipEnable(bool enable);
+    void EnableSettings(bool enable);
+
+    /// For two seconds.
+    void ShowToast(const QString& message) const;
+
+protected:
+    void OnStart() override;
+
+private:
+    void BindUIEvents();
+    void SetJobReport();
+    void OnPanelTurnOn();
+    void OnPanelTurnOff() { _isOn = false; }
+    void OnDeviceModelChanged();
+
+    Engine::Task<> TimerUpdateUI();
+    void UpdateUI();
+    void UpdateConnected(const Common::SystemInfo& status);
+    void UpdateDisconnected();
+    void FollowRecordState(const Common::SystemInfo& status);
+    void FollowPhotoState(bool isTakingPhoto);
+    void SetRecordStatus(const RecordLook& look);
+    void CheckReportEntreUI() { btn_toJobReport.SetActive(false); }
+
+    bool _isOn = false;
+    ScanState _state;
+    bool _isTakingPhoto = false;
+    ScanWatchdogs _watchdogs{*this};
+    AutomaticStop _automaticStop{*this};
+    ScanHints _hints;
+};
+
+} // namespace Quorvel::UI

@@ -1,0 +1,180 @@
+#include "Scripts/Controller/WorkingProjectMonitor.h"
+#include "tests/support/LiveApp.h"
+#include "tests/support/ScanApp.h"
+#include "tests/support/window/Journey.h"
+
+namespace Quorvel {
+namespace {
+
+using namespace Testing;
+using Simulator::Fault;
+
+/// By the scanner's software, which decides its API version.
+struct ScanJourney : Journey<LiveApp>, testing::WithParamInterface<const char*> {
+    ScanJourney()
+        : Journey(Simulator::ScannerOptions{.softwareVersion = GetParam(),
+                                            .cameraSize = {336, 252},
+                                            .initTime = Simulator::Held,
+                                            .saveTime = Simulator::Held}) {}
+
+    Screens::Scan& scan = app.scan;
+    UI::RecordPanel& panel = *scan.panel;
+};
+
+TEST_P(ScanJourney, FromTheRecordButtonToTheJobReport) {
+    ASSERT_TRUE(WaitForStatus());
+    app.windows.home.TurnOff();
+    app.windows.recordReplay.TurnOn();
+    app.windows.record.TurnOn();
+    See(Translated("设备就绪"));
+    Screenshot("scan-ready");
+
+    Tap(scan.btnRecord);
+    Tap(panel.projectPreWorkDialog->BtnDelete);
+    Type("East hall");
+    Tap(panel.projectPreWorkDialog->BtnYes);
+    See(panel.RemindPlacementDialog->BtnYes);
+    Screenshot("scan-placement");
+    Tap(panel.RemindPlacementDialog->BtnYes);
+    See(panel.statusDisplay.RemindRecordInitDialog);
+    Screenshot("scan-initialising");
+
+    scanner.FinishPhase();
+    See(Translated("数据采集中"));
+    ASSERT_TRUE(WaitUntil([this] {
+        return panel.previews.LeftRawImageCamera.HasTexture() && panel.previews.RightRawImageCamera.HasTexture() &&
+               panel.odomRender->trajectory->Positions().size() > 20;
+    }));
+    Screenshot("scan-recording");
+
+    scanner.SetFault(Fault::LinkLost);
+    See(Translated("设备断连，请连接设备"));
+    Screenshot("scan-disconnected");
+    scanner.SetFault(Fault::LinkLost, false);
+    See(Translated("数据采集中"));
+
+    Tap(scan.btnRecord);
+    See(panel.statusDisplay.RemindRecordSaveDialog);
+    Screenshot("scan-saving");
+    scanner.FinishPhase();
+    See(panel.RemindRecordSaveFinishDialog->BtnYes);
+    Screenshot("scan-saved");
+    Tap(panel.RemindRecordSaveFinishDialog->BtnYes);
+    Tap(panel.btn_toJobReport);
+    See(WithText("Easthall").In(panel.jobReportPanel->window));
+    Screenshot("scan-report");
+    EXPECT_EQ(scanner.Projects(), QStringList{"Easthall"});
+
+    Tap(Named("close").In(panel.jobReportPanel->window));
+    Tap(scan.btnHome);
+    SeeNo(scan.btnRecord);
+}
+
+INSTANTIATE_TEST_SUITE_P(Api, ScanJourney, testing::Values("v4.1", "v4.3"),
+                         [](const auto& info) { return info.index == 0 ? "Before23" : "From23"; });
+
+using enum Types::StateRecordType;
+
+/// The states that a healthy scanner does not reach, with the test as the scanner.
+struct ScanScreenJourney : Journey<ScanApp> {
+    ScanScreenJourney() { OpenScanScreen(); }
+};
+
+TEST_F(ScanScreenJourney, PickingTheProjectToResume) {
+    UI::ProjectPreWorkDialog& preWork = *panel.projectPreWorkDialog;
+    UI::ProjSelectPanel& picker = *preWork.panel_projSelect;
+    WorkingProjectMonitor::SetScanResumeEnable(true);
+    Tap(app.scan.btnRecord);
+    Tap(preWork.tgl_continueScan);
+    Screenshot("scan-prework");
+
+    Tap(preWork.btn_selectProject);
+    Http().Fail("/project/get_list");
+    See(Translated("暂无可选项目"));
+    Screenshot("scan-picker-empty");
+    Tap(picker.btnNo);
+
+    Tap(preWork.btn_selectProject);
+    Engine::Json projects;
+    for (int floor = 1; floor <= 30; ++floor) {
+        const QString name = Engine::Format("Depot_floor-{0}", floor);
+        projects.push_back({{"project_name", name}, {"create_time", 1'715'900'000 + floor}, {"project_size", 1}});
+    }
+    Http().Reply("/project/get_list", Engine::ToCompactText({{"code", 0}, {"data", projects}}).toUtf8());
+    Tap(picker.btnAsc);
+    Tap(WithText("Depot_floor-2\n" + Common::DeviceProject{.createTime = 1'715'900'002}.CreateTimeText()));
+    Screenshot("scan-picker");
+    Tap(picker.btnYes);
+    See(WithText("Depot_floor-2").In(preWork.window));
+    Screenshot("scan-prework-resumed");
+    EXPECT_TRUE(CanTap(preWork.BtnYes));
+}
+
+TEST_F(ScanScreenJourney, AddingAndDeletingAControlPoint) {
+    Screens::ControlPoints& points = app.scan.controlPoints;
+    GoThrough(StateRecord);
+    Tap(panel.BtnCtrlPoint);
+    Http().Reply("/ctrl_point/get_list", R"({"code":0,"data":[]})");
+    See(Translated("暂无控制点"));
+    Screenshot("scan-points-empty");
+
+    Tap(points.btnAdd);
+    Screenshot("scan-points-add");
+    Tap(points.btnConfirmInsert);
+    Http().Reply("/ctrl_point/insert?id=1&", Accepted);
+    Http().Reply("/ctrl_point/get_list", R"({"code":0,"data":[1,2,3]})");
+    Passes(40);
+    Screenshot("scan-points-sampling");
+    Passes(60);
+    Screenshot("scan-points");
+
+    Tap(Translated("删除").In(points.window));
+    Screenshot("scan-points-delete");
+    Tap(points.manager->BtnYesCtrlPointDeleteDialog);
+    EXPECT_TRUE(Http().IsPending("/ctrl_point/delete"));
+}
+
+TEST_F(ScanScreenJourney, WithEverythingAtOnceTheScanCanStillBeStopped) {
+    Settings::viewMode = Types::ViewMode::FV;
+    Settings::modelConfig["enable-manual-capture"] = true;
+    status.record.duration = 3725;
+    status.rtk.rtkData.qualityCode = 7;
+    status.mapping.mappingData = {.resumerStatusCode = 3, .userHintCode = 6};
+    status.battery.batteryData.availPercent = 5;
+    SetFreeDisk(8 * GiB);
+    GoThrough(StateRecord);
+    See(panel.countDownDialog->window);
+    Screenshot("scan-crowded");
+    Tap(app.scan.btnRecord);
+    EXPECT_TRUE(Http().IsPending("/record/stop"));
+
+    GoThrough(StateForceSave);
+    Passes(25);
+    Screenshot("scan-forced-save");
+}
+
+TEST_F(ScanScreenJourney, ReadingTheRtkDetailAndTheAlerts) {
+    GoThrough(StateRecord);
+    Tap(app.scan.btnRtk);
+    See(panel.readouts.TextRtkDetail);
+    Screenshot("scan-rtk-detail");
+    Tap(app.scan.btnRtk);
+
+    status.recorder.hasStatus = false;
+    Passes(20);
+    Screenshot("scan-alert");
+    status.recorder.hasStatus = true;
+    Passes();
+    Tap(panel.DialogOnlyYes->BtnYes);
+
+    for (const int outcome : {4, 5}) {
+        panel.resumeStatus.SetScanResumerStaus(3);
+        panel.resumeStatus.SetScanResumerStaus(outcome);
+        Screenshot(outcome == 4 ? "scan-resumed" : "scan-resume-failed");
+    }
+    Tap(panel.scanResumerDialog->BtnNo);
+    SeeNo(panel.scanResumerDialog->window);
+}
+
+} // namespace
+} // namespace Quorvel
