@@ -9,7 +9,7 @@ namespace {
 using namespace Testing;
 using namespace testing;
 
-struct OdomRenderTest : Test, ScriptedApp {
+struct OdomRenderTest : testing::Test, ScriptedApp {
     OdomRender& odom = *app.view3d.odomRender;
     PlayerAnimator& marker = *app.view3d.playerAnimator;
 
