@@ -9,7 +9,7 @@ Pressable {
 
     visible: scan.rtkDetail.isOn
     label: scan.panel.readouts.TextRtkDetail
-    width: Math.min(implicitWidth, Theme.panelWidth)
+    width: Theme.compact ? 300 : 360
     padding: Theme.padding
     radius: Theme.cardRadius
     fill: colors.sheet

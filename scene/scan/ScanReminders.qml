@@ -18,6 +18,7 @@ Column {
 
         width: parent.width
         height: row.implicitHeight + 2 * Theme.padding
+        color: colors.sheet
         Accessible.role: Accessible.AlertMessage
 
         children: RowLayout {

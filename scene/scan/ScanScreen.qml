@@ -24,22 +24,18 @@ ScreenWindow {
                 width: rim.width
                 scan: root.scan
             }
-            Column {
+            Row {
                 anchors.top: topBar.bottom
                 anchors.topMargin: Theme.gap
                 spacing: Theme.gap
 
-                Row {
-                    spacing: Theme.gap
-
-                    CameraPreview {
-                        picture: root.panel.previews.LeftRawImageCamera
-                        caption: qsTr("左相机")
-                    }
-                    CameraPreview {
-                        picture: root.panel.previews.RightRawImageCamera
-                        caption: qsTr("右相机")
-                    }
+                CameraPreview {
+                    picture: root.panel.previews.LeftRawImageCamera
+                    caption: qsTr("左相机")
+                }
+                CameraPreview {
+                    picture: root.panel.previews.RightRawImageCamera
+                    caption: qsTr("右相机")
                 }
                 TipChip {
                     widget: root.panel.resumeStatus.image_ScanResumerStaus

@@ -23,9 +23,7 @@ struct ScanJourney : Journey<LiveApp>, testing::WithParamInterface<const char*> 
 
 TEST_P(ScanJourney, FromTheRecordButtonToTheJobReport) {
     ASSERT_TRUE(WaitForStatus());
-    app.windows.home.TurnOff();
-    app.windows.recordReplay.TurnOn();
-    app.windows.record.TurnOn();
+    Tap(app.home.panel->connection.BtnRecord);
     See(Translated("设备就绪"));
     Screenshot("scan-ready");
 
@@ -67,7 +65,7 @@ TEST_P(ScanJourney, FromTheRecordButtonToTheJobReport) {
 
     Tap(Named("close").In(panel.jobReportPanel->window));
     Tap(scan.btnHome);
-    SeeNo(scan.btnRecord);
+    See(app.home.panel->connection.BtnRecord);
 }
 
 INSTANTIATE_TEST_SUITE_P(Api, ScanJourney, testing::Values("v4.1", "v4.3"),
@@ -86,6 +84,7 @@ TEST_F(ScanScreenJourney, PickingTheProjectToResume) {
     WorkingProjectMonitor::SetScanResumeEnable(true);
     Tap(app.scan.btnRecord);
     Tap(preWork.tgl_continueScan);
+    See(preWork.btn_selectProject);
     Screenshot("scan-prework");
 
     Tap(preWork.btn_selectProject);
@@ -119,16 +118,19 @@ TEST_F(ScanScreenJourney, AddingAndDeletingAControlPoint) {
     Screenshot("scan-points-empty");
 
     Tap(points.btnAdd);
+    See(points.btnConfirmInsert);
     Screenshot("scan-points-add");
     Tap(points.btnConfirmInsert);
     Http().Reply("/ctrl_point/insert?id=1&", Accepted);
     Http().Reply("/ctrl_point/get_list", R"({"code":0,"data":[1,2,3]})");
     Passes(40);
+    See(points.manager->progressDialog->TextProgress);
     Screenshot("scan-points-sampling");
     Passes(60);
     Screenshot("scan-points");
 
     Tap(Translated("删除").In(points.window));
+    See(points.manager->BtnYesCtrlPointDeleteDialog);
     Screenshot("scan-points-delete");
     Tap(points.manager->BtnYesCtrlPointDeleteDialog);
     EXPECT_TRUE(Http().IsPending("/ctrl_point/delete"));
@@ -162,6 +164,7 @@ TEST_F(ScanScreenJourney, ReadingTheRtkDetailAndTheAlerts) {
 
     status.recorder.hasStatus = false;
     Passes(20);
+    See(panel.DialogOnlyYes->BtnYes);
     Screenshot("scan-alert");
     status.recorder.hasStatus = true;
     Passes();
@@ -170,6 +173,7 @@ TEST_F(ScanScreenJourney, ReadingTheRtkDetailAndTheAlerts) {
     for (const int outcome : {4, 5}) {
         panel.resumeStatus.SetScanResumerStaus(3);
         panel.resumeStatus.SetScanResumerStaus(outcome);
+        See(panel.scanResumerDialog->TextMessage);
         Screenshot(outcome == 4 ? "scan-resumed" : "scan-resume-failed");
     }
     Tap(panel.scanResumerDialog->BtnNo);
