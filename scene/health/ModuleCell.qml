@@ -38,6 +38,7 @@ Pressable {
                 text: look.title
                 font: Theme.headingFont
                 shrinks: true
+                maximumLineCount: 1
             }
             ModuleLamp {
                 id: lamp

@@ -36,5 +36,6 @@ RowLayout {
         font: root.font
         tint: root.faulty ? colors.danger : colors.secondaryText
         shrinks: true
+        maximumLineCount: 1
     }
 }

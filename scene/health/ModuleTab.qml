@@ -34,11 +34,11 @@ Checkable {
             font: root.checked ? Theme.strongFont : Theme.bodyFont
             tint: root.checked ? colors.accent : colors.text
             shrinks: true
+            maximumLineCount: 1
         }
         ModuleLamp {
             id: lamp
-            // A tab's lamp is first drawn a moment after the screen opens, so unlit does not yet mean no data.
-            opacity: lit ? 1 : 0
+            opacity: root.tab.textState.visible ? 1 : 0
             module: root.tab
             size: Theme.smallIcon - 2
             font: Theme.captionFont

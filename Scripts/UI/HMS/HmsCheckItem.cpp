@@ -7,6 +7,13 @@ namespace Quorvel::UI {
 
 void HmsCheckItem::InitItem() {
     tgl.OnValueChanged.AddListener(this, [this](bool select) { OnItemSelect(select); });
+    // Until the first drawing, an unlit lamp does not mean that the module reports nothing.
+    textState.SetActive(false);
+}
+
+void HmsCheckItem::SetView() {
+    textState.SetActive(true);
+    DrawLamp();
 }
 
 void HmsCheckItem::OnItemSelect(bool select) {

@@ -16,7 +16,7 @@ public:
     SCENE_VALUE(Engine::ToggleWidget, tgl)
 
     void InitItem();
-    void SetView() { DrawLamp(); }
+    void SetView();
     void OnItemSelect(bool select);
     void SetState(bool state) { tgl.SetOn(state); }
     void SetStateWithoutNotify(bool state) { tgl.SetOnWithoutNotify(state); }
