@@ -1,6 +1,6 @@
 #include "Scripts/UI/JobReportPanel/JobReportInfo.h"
 
-#include <yaml-cpp/yaml.h>
+#include "Scripts/Common/Yaml.h"
 
 #include <map>
 
@@ -63,10 +63,8 @@ Reader Into(JobReportInfo& report) {
 } // namespace
 
 std::optional<JobReportInfo> JobReportInfo::Parse(const QByteArray& yaml) {
-    if (yaml.size() > LargestReport)
-        return std::nullopt;
     try {
-        const YAML::Node root = YAML::Load(yaml.toStdString());
+        const YAML::Node root = Common::LoadYaml(yaml, LargestReport);
         JobReportInfo report;
         const bool isReport = Into(report)(root) && root["project"] && root["project"].IsMap();
         return isReport ? std::optional(report) : std::nullopt;
