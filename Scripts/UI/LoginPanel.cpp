@@ -36,6 +36,8 @@ Engine::Task<> LoginPanel::DelayStart() {
 void LoginPanel::OnDeviceModelChanged() {
     connection.BtnRecord.SetInteractable(true);
     connection.ResetDeviceConnectionViews();
+    if (_links.window.IsOn())
+        connection.Update();
     updates.FollowProfile();
 }
 

@@ -151,6 +151,7 @@
 <message><source>最新在前</source><translation>Newest first</translation></message>
 <message><source>最新版本：</source><translation>Latest: </translation></message>
 <message><source>最早在前</source><translation>Oldest first</translation></message>
+<message><source>最新版本：</source><translation>Latest version: </translation></message>
 <message><source>有可用更新</source><translation>An update is available</translation></message>
 <message><source>未插入SD卡</source><translation>No SD card</translation></message>
 <message><source>未插入TF卡</source><translation>No TF card</translation></message>

@@ -151,6 +151,7 @@
 <message><source>最新在前</source><translation>Recientes primero</translation></message>
 <message><source>最新版本：</source><translation>Más reciente: </translation></message>
 <message><source>最早在前</source><translation>Antiguos primero</translation></message>
+<message><source>最新版本：</source><translation>Última versión: </translation></message>
 <message><source>有可用更新</source><translation>Hay una actualización</translation></message>
 <message><source>未插入SD卡</source><translation>Sin tarjeta SD</translation></message>
 <message><source>未插入TF卡</source><translation>Sin tarjeta TF</translation></message>

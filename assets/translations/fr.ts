@@ -151,6 +151,7 @@
 <message><source>最新在前</source><translation>Récents d'abord</translation></message>
 <message><source>最新版本：</source><translation>Dernière : </translation></message>
 <message><source>最早在前</source><translation>Anciens d'abord</translation></message>
+<message><source>最新版本：</source><translation>Dernière version : </translation></message>
 <message><source>有可用更新</source><translation>Mise à jour disponible</translation></message>
 <message><source>未插入SD卡</source><translation>Aucune carte SD</translation></message>
 <message><source>未插入TF卡</source><translation>Aucune carte TF</translation></message>

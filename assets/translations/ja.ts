@@ -151,6 +151,7 @@
 <message><source>最新在前</source><translation>新しい順</translation></message>
 <message><source>最新版本：</source><translation>最新：</translation></message>
 <message><source>最早在前</source><translation>古い順</translation></message>
+<message><source>最新版本：</source><translation>最新バージョン：</translation></message>
 <message><source>有可用更新</source><translation>更新があります</translation></message>
 <message><source>未插入SD卡</source><translation>SDカードがありません</translation></message>
 <message><source>未插入TF卡</source><translation>TFカード未挿入</translation></message>

@@ -151,6 +151,7 @@
 <message><source>最新在前</source><translation>Recentes primeiro</translation></message>
 <message><source>最新版本：</source><translation>Mais recente: </translation></message>
 <message><source>最早在前</source><translation>Antigos primeiro</translation></message>
+<message><source>最新版本：</source><translation>Última versão: </translation></message>
 <message><source>有可用更新</source><translation>Há uma atualização</translation></message>
 <message><source>未插入SD卡</source><translation>Sem cartão SD</translation></message>
 <message><source>未插入TF卡</source><translation>Sem cartão TF</translation></message>

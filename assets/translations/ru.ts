@@ -67,7 +67,7 @@
 <message><source>升级失败</source><translation>Ошибка обновления</translation></message>
 <message><source>升级成功，请等待1分钟</source><translation>Готово. Подождите 1 минуту</translation></message>
 <message><source>升级过程中请勿关闭软件或更改网络连接状态</source><translation>Во время обновления не закрывайте приложение и не меняйте сеть.</translation></message>
-<message><source>升级进度</source><translation>Выполнено</translation></message>
+<message><source>升级进度</source><translation>Ход установки</translation></message>
 <message><source>单点解</source><translation>Автономное</translation></message>
 <message><source>卫星数：</source><translation>Спутники: </translation></message>
 <message><source>发送模拟GGA</source><translation>Отправлять тестовые GGA</translation></message>
@@ -151,6 +151,7 @@
 <message><source>最新在前</source><translation>Сначала новые</translation></message>
 <message><source>最新版本：</source><translation>Последняя: </translation></message>
 <message><source>最早在前</source><translation>Сначала старые</translation></message>
+<message><source>最新版本：</source><translation>Последняя версия: </translation></message>
 <message><source>有可用更新</source><translation>Доступно обновление</translation></message>
 <message><source>未插入SD卡</source><translation>Нет SD-карты</translation></message>
 <message><source>未插入TF卡</source><translation>Нет TF-карты</translation></message>

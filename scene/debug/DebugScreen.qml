@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Layouts
 import Quorvel
 
-/// For developers and service: readings on the left, overrides and tests on the right.
+/// For developers and service: readings and tests on the left, overrides on the right.
 ScreenWindow {
     id: root
 
@@ -67,13 +67,28 @@ ScreenWindow {
                     }
                 }
                 FormSection {
-                    title: qsTr("测试点云")
-
+                    Switch {
+                        Layout.fillWidth: true
+                        widget: root.app.view3d.cloudRender.TogglePointCloudSim
+                        text: qsTr("测试点云")
+                    }
+                    Reading {
+                        widget: root.visible ? root.app.view3d.cloudRender.TextCloudInfo : null
+                        visible: text !== ""
+                    }
                     Button {
                         Layout.fillWidth: true
                         widget: root.controls.BtnShowView
                         text: qsTr("打开三维视图")
                     }
+                }
+                Divider {
+                }
+                OtherTestSection {
+                    panels: root.app.testPanels
+                }
+                UsbTestSection {
+                    panels: root.app.testPanels
                 }
             }
             Pane {
@@ -103,14 +118,6 @@ ScreenWindow {
                 Divider {
                 }
                 RtcmTestSection {
-                    panels: root.app.testPanels
-                }
-                Divider {
-                }
-                UsbTestSection {
-                    panels: root.app.testPanels
-                }
-                OtherTestSection {
                     panels: root.app.testPanels
                 }
             }

@@ -76,7 +76,8 @@ Card {
         }
         ActionRow {
             widget: root.connection.BtnHms
-            label: root.connection.TextBtnHms
+            text: qsTr("设备健康")
+            note: root.connection.TextBtnHms.plain
             iconName: "health"
             tint: root.connection.ImageBtnHms.hasColor ? root.connection.ImageBtnHms.color : colors.accent
             stroke: colors.divider

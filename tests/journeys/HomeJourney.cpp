@@ -32,6 +32,10 @@ TEST_F(HomeJourney, LeadsToTheScannerAndThenIntoScanning) {
     ReportStatus(StatusBuilder().Text());
     See(WithText("Quorvel Tessik"));
     Screenshot("home-linked");
+    ReportStatus(
+        StatusBuilder().Model("Haldrun-Lidar-Go").Codes("LiDAR", Types::LivoxLidarDriverHms::InitFailed).Text());
+    See(Translated("Hms异常"));
+    Screenshot("home-fault");
     Tap(connection.BtnRecord);
     EXPECT_TRUE(app.windows.recordReplay.IsOn() && app.windows.record.IsOn());
     SeeNo(connection.BtnRecord);
@@ -49,7 +53,6 @@ TEST_F(HomeJourney, ReadsTheDocumentsAndReachesSupport) {
     Screenshot("tutorial");
     Drag(Named("pages"), {0, -150});
     EXPECT_GT(See(Named("pages")).property("contentY").toReal(), 50);
-    Tap(home.BtnExportTutorial);
     Tap(Named("back").In(help.TutorialPanel));
 
     Tap(Named("help"));
@@ -101,9 +104,12 @@ TEST_F(HomeJourney, TwentyTapsOnTheLogoLeadToTheManualAddress) {
     Enter(app.debug.InputCloudTopic, "/other");
     EXPECT_EQ(Settings::serverIpList.last(), "127.0.0.9");
     EXPECT_EQ(StoredUserConfig(*this)["cloud-topic"], "/other");
-    Screenshot("debug");
     Tap(app.debug.BtnGotoSystemInfo);
     EXPECT_TRUE(phone.openedUrls.value(0).endsWith("/system_info.html"));
+
+    Tap(app.view3d.cloudRender->TogglePointCloudSim);
+    See(app.view3d.cloudRender->TextCloudInfo);
+    Screenshot("debug");
     Tap(app.debug.BtnShowView);
     EXPECT_TRUE(app.windows.recordReplay.IsOn());
 }

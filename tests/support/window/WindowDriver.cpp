@@ -144,8 +144,14 @@ void WindowDriver::Resize(QSize size) {
 }
 
 void WindowDriver::Screenshot(const QString& name) {
-    WaitFor([this] { return std::ranges::none_of(Shown(), IsMoving); },
-            [] { return "The window did not come to rest"; });
+    // A window that has only begun to fade in is not among what is shown.
+    const auto isOpening = [](const QQuickItem* item) { return item->isVisible() && IsMoving(item); };
+    WaitFor(
+        [&] {
+            return std::ranges::none_of(Shown(), IsMoving) &&
+                   std::ranges::none_of(Window().findChildren<QQuickItem*>(), isOpening);
+        },
+        [] { return "The window did not come to rest"; });
     const QImage picture = Window().grabWindow();
     for (const QString& fault : LayoutFaults(*Window().contentItem()))
         ADD_FAILURE() << name.toStdString() << ": " << fault.toStdString();

@@ -83,7 +83,7 @@ TEST(CloudReplies, ThatAreOddOfferNothing) {
         home.Http().Reply(AppQuery, reply);
         home.Http().Reply(FirmwareQuery, reply);
         home.Advance(5.1);
-        EXPECT_EQ(home.appUpdate.TextRemoteAppVersion.Text(), "Latest: -");
+        EXPECT_EQ(home.appUpdate.TextRemoteAppVersion.Text(), "Latest version: -");
         EXPECT_FALSE(home.updates.ImageRedDot.IsVisible());
         EXPECT_EQ(home.Http().IsPending(AppQuery), retried);
         EXPECT_EQ(home.Http().IsPending(FirmwareQuery), retried);
@@ -127,7 +127,7 @@ TEST_F(UpdatesTest, TheProfileCanSwitchRemindersAndQueriesOff) {
     StoreUserConfig({{"device-model", "Pelkane"}});
     Start();
     Http().Reply(FirmwareQuery, Release("http://host/f_v1.5.bin"));
-    EXPECT_EQ(firmware.TextRemoteFirmwareVersion.Text(), "Latest: v1.5.0");
+    EXPECT_EQ(firmware.TextRemoteFirmwareVersion.Text(), "Latest version: v1.5.0");
     EXPECT_FALSE(updates.UpgradeDialog.IsVisible() || updates.BtnFirmwareDownload.IsVisible() ||
                  updates.ImageRedDot.IsVisible());
 
