@@ -58,7 +58,7 @@ void SceneView::KeepThreadRunning() {
         update();
         SendShot();
     });
-    _thread->start(QThread::LowPriority);
+    _thread->Start();
 }
 
 void SceneView::SendShot() {

@@ -27,6 +27,11 @@ RenderThread::~RenderThread() {
     wait();
 }
 
+void RenderThread::Start() {
+    start(QThread::LowPriority);
+    _contextTried.acquire();
+}
+
 bool RenderThread::SharesWith(const QOpenGLContext* context) const {
     return _shareWith == context;
 }
@@ -52,7 +57,10 @@ void RenderThread::run() {
 }
 
 void RenderThread::DrawUntilStopped() {
-    const GlContext context(*_surface, _shareWith);
+    const GlContext context = [this] {
+        const QSemaphoreReleaser tried(_contextTried);
+        return GlContext(*_surface, _shareWith);
+    }();
     GlPainter painter;
     std::array<std::optional<QOpenGLFramebufferObject>, FramebufferCount> framebuffers;
     std::size_t turn = 0;

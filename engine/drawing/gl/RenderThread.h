@@ -3,6 +3,7 @@
 #include "engine/drawing/Shot.h"
 
 #include <QPointer>
+#include <QSemaphore>
 #include <QThread>
 
 #include <condition_variable>
@@ -31,6 +32,9 @@ public:
     /// Waits for the picture that is being drawn.
     ~RenderThread() override;
 
+    /// Returns once the thread has tried for its context: from then on `shareWith` may go at any time.
+    void Start();
+
     bool SharesWith(const QOpenGLContext* context) const;
 
     /// Returns at once; shotDone follows. A shot of no size leaves no picture.
@@ -55,6 +59,7 @@ private:
 
     QPointer<QOpenGLContext> _shareWith;
     std::unique_ptr<QOffscreenSurface> _surface;
+    QSemaphore _contextTried;
 
     std::mutex _mutex;
     std::condition_variable _wakeUp;
