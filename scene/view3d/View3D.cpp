@@ -39,6 +39,12 @@ void View3D::AddCloud(Engine::Scene& scene, DeviceLink& link) {
     // Three containers a tick: a full preview shows within four seconds.
     cloudRender->targetPopPointCount = 49'152;
     link.systemMonitor->cloudRenderCosts = {&cloudRender->timeCost1, &cloudRender->timeCost2, &cloudRender->timeCost3};
+
+    // Filling the ring's memory would double the time to the app's first frame, so it waits until it is needed.
+    cloudManager->Object().SetActive(false);
+    const auto wake = [&ring = cloudManager->Object()] { ring.SetActive(true); };
+    window->OnTurnedOn.AddListener(cloudManager, wake);
+    cloudRender->TogglePointCloudSim.OnTurnedOn.AddListener(cloudManager, wake);
 }
 
 void View3D::AddTrajectory(Engine::Scene& scene, DeviceLink& link) {
