@@ -10,6 +10,7 @@ Card {
     required property ConnectionDisplay connection
     readonly property bool linked: connection.ImageBtnConnect.visible
     readonly property string method: connection.ImageBtnConnect.sprite
+    readonly property bool linkedByWifi: linked && method === "wifi"
     readonly property real inset: Theme.compact ? Theme.padding : Theme.margin
 
     Item {
@@ -78,8 +79,9 @@ Card {
             widget: root.connection.BtnHms
             text: qsTr("设备健康")
             note: root.connection.TextBtnHms.plain
-            iconName: "health"
+            iconName: root.connection.ImageBtnHms.sprite
             tint: root.connection.ImageBtnHms.hasColor ? root.connection.ImageBtnHms.color : colors.accent
+            fill: iconName === "warning" ? colors.dangerTint : Theme.clear
             stroke: colors.divider
         }
         RowLayout {
@@ -91,9 +93,16 @@ Card {
                 iconName: "link"
                 text: qsTr("连接方式")
             }
+            Button {
+                Layout.fillWidth: true
+                widget: root.connection.BtnConnect
+                visible: root.linkedByWifi && !root.connection.BtnConnectMethod.visible
+                iconName: root.method
+                text: qsTr("Wi-Fi 设置")
+            }
             IconButton {
                 widget: root.connection.BtnConnect
-                visible: root.linked && root.method === "wifi"
+                visible: root.linkedByWifi && root.connection.BtnConnectMethod.visible
                 iconName: root.method
                 iconSize: Theme.icon - 4
                 text: qsTr("Wi-Fi 设置")

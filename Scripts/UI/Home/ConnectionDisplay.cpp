@@ -113,6 +113,7 @@ void ConnectionDisplay::UpdateHmsBtnStatus() {
     if (!Settings::HmsActive)
         return;
     const bool healthy = HmsManager::Instance()->HmsTotalStatus;
+    ImageBtnHms.SetSprite(healthy ? "health" : "warning");
     ImageBtnHms.SetColor(healthy ? Types::ImageBatteryStatusColor::Green : Types::ImageBatteryStatusColor::Red);
     TextBtnHms.SetText(healthy ? LocaleManager::tr("Hms正常") : LocaleManager::tr("Hms异常"));
 }
