@@ -10,6 +10,7 @@ AppScene::AppScene(Engine::Scene& scene)
     : _scene(scene), localeManager(scene.Create<LocaleManager>("LocaleManager")),
       settings(scene.Create<Settings>("Settings", localeManager)) {
     scene.Create<WorkingProjectMonitor>("WorkingProjectMonitor");
+    home.panel->updates.prompts.YieldTo({&watchdog.warning->window, &dialogs.yesOnlyConfirmation->window});
     windows.home.TurnOn();
 }
 
