@@ -149,9 +149,8 @@
 <message><source>暂无此故障的说明</source><translation>No description of this fault is available.</translation></message>
 <message><source>更新</source><translation>Update</translation></message>
 <message><source>最新在前</source><translation>Newest first</translation></message>
-<message><source>最新版本：</source><translation>Latest: </translation></message>
-<message><source>最早在前</source><translation>Oldest first</translation></message>
 <message><source>最新版本：</source><translation>Latest version: </translation></message>
+<message><source>最早在前</source><translation>Oldest first</translation></message>
 <message><source>有可用更新</source><translation>An update is available</translation></message>
 <message><source>未插入SD卡</source><translation>No SD card</translation></message>
 <message><source>未插入TF卡</source><translation>No TF card</translation></message>
@@ -241,12 +240,12 @@
 <message><source>配准失败</source><translation>Registration failed</translation></message>
 <message><source>配准失败提示</source><translation>The scan could not be aligned with its base project. Stop the scan?</translation></message>
 <message><source>配准成功</source><translation>Registration succeeded</translation></message>
-<message><source>里程计话题</source><translation>Odometry topic</translation></message>
-<message><source>重启后生效</source><translation>After a restart</translation></message>
 <message><source>配准成功提示</source><translation>Aligned with the base project. Carry on scanning.</translation></message>
 <message><source>采集完成</source><translation>Finished</translation></message>
 <message><source>采集过程中请保持设备静止</source><translation>Keep the scanner still while it samples</translation></message>
 <message><source>采集进度</source><translation>Progress</translation></message>
+<message><source>里程计话题</source><translation>Odometry topic</translation></message>
+<message><source>重启后生效</source><translation>After a restart</translation></message>
 <message><source>问题反馈</source><translation>Feedback</translation></message>
 <message><source>隐私政策</source><translation>Privacy notice</translation></message>
 <message><source>雷达型号</source><translation>LiDAR model</translation></message>

@@ -149,9 +149,8 @@
 <message><source>暂无此故障的说明</source><translation>No hay descripción de este fallo.</translation></message>
 <message><source>更新</source><translation>Actualizar</translation></message>
 <message><source>最新在前</source><translation>Recientes primero</translation></message>
-<message><source>最新版本：</source><translation>Más reciente: </translation></message>
-<message><source>最早在前</source><translation>Antiguos primero</translation></message>
 <message><source>最新版本：</source><translation>Última versión: </translation></message>
+<message><source>最早在前</source><translation>Antiguos primero</translation></message>
 <message><source>有可用更新</source><translation>Hay una actualización</translation></message>
 <message><source>未插入SD卡</source><translation>Sin tarjeta SD</translation></message>
 <message><source>未插入TF卡</source><translation>Sin tarjeta TF</translation></message>
@@ -241,12 +240,12 @@
 <message><source>配准失败</source><translation>Registro fallido</translation></message>
 <message><source>配准失败提示</source><translation>No se pudo alinear el escaneo con el proyecto base. ¿Detener el escaneo?</translation></message>
 <message><source>配准成功</source><translation>Registro correcto</translation></message>
-<message><source>里程计话题</source><translation>Tema de odometría</translation></message>
-<message><source>重启后生效</source><translation>Tras reiniciar</translation></message>
 <message><source>配准成功提示</source><translation>Alineado con el proyecto base. Siga escaneando.</translation></message>
 <message><source>采集完成</source><translation>Completado</translation></message>
 <message><source>采集过程中请保持设备静止</source><translation>No mueva el escáner durante la medición</translation></message>
 <message><source>采集进度</source><translation>Progreso</translation></message>
+<message><source>里程计话题</source><translation>Tema de odometría</translation></message>
+<message><source>重启后生效</source><translation>Tras reiniciar</translation></message>
 <message><source>问题反馈</source><translation>Comentarios</translation></message>
 <message><source>隐私政策</source><translation>Aviso de privacidad</translation></message>
 <message><source>雷达型号</source><translation>Modelo de LiDAR</translation></message>

@@ -149,9 +149,8 @@
 <message><source>暂无此故障的说明</source><translation>Aucune description de ce défaut n’est disponible.</translation></message>
 <message><source>更新</source><translation>Mettre à jour</translation></message>
 <message><source>最新在前</source><translation>Récents d'abord</translation></message>
-<message><source>最新版本：</source><translation>Dernière : </translation></message>
-<message><source>最早在前</source><translation>Anciens d'abord</translation></message>
 <message><source>最新版本：</source><translation>Dernière version : </translation></message>
+<message><source>最早在前</source><translation>Anciens d'abord</translation></message>
 <message><source>有可用更新</source><translation>Mise à jour disponible</translation></message>
 <message><source>未插入SD卡</source><translation>Aucune carte SD</translation></message>
 <message><source>未插入TF卡</source><translation>Aucune carte TF</translation></message>
@@ -241,12 +240,12 @@
 <message><source>配准失败</source><translation>Échec du recalage</translation></message>
 <message><source>配准失败提示</source><translation>Le scan n'a pas pu être recalé sur le projet de base. Arrêter le scan ?</translation></message>
 <message><source>配准成功</source><translation>Recalage réussi</translation></message>
-<message><source>里程计话题</source><translation>Topic d’odométrie</translation></message>
-<message><source>重启后生效</source><translation>Après redémarrage</translation></message>
 <message><source>配准成功提示</source><translation>Recalé sur le projet de base. Poursuivez le scan.</translation></message>
 <message><source>采集完成</source><translation>Terminé</translation></message>
 <message><source>采集过程中请保持设备静止</source><translation>Ne bougez pas le scanner pendant la mesure</translation></message>
 <message><source>采集进度</source><translation>Progression</translation></message>
+<message><source>里程计话题</source><translation>Topic d’odométrie</translation></message>
+<message><source>重启后生效</source><translation>Après redémarrage</translation></message>
 <message><source>问题反馈</source><translation>Commentaires</translation></message>
 <message><source>隐私政策</source><translation>Avis de confidentialité</translation></message>
 <message><source>雷达型号</source><translation>Modèle de LiDAR</translation></message>

@@ -149,9 +149,8 @@
 <message><source>暂无此故障的说明</source><translation>この障害の説明はありません。</translation></message>
 <message><source>更新</source><translation>更新</translation></message>
 <message><source>最新在前</source><translation>新しい順</translation></message>
-<message><source>最新版本：</source><translation>最新：</translation></message>
-<message><source>最早在前</source><translation>古い順</translation></message>
 <message><source>最新版本：</source><translation>最新バージョン：</translation></message>
+<message><source>最早在前</source><translation>古い順</translation></message>
 <message><source>有可用更新</source><translation>更新があります</translation></message>
 <message><source>未插入SD卡</source><translation>SDカードがありません</translation></message>
 <message><source>未插入TF卡</source><translation>TFカード未挿入</translation></message>
@@ -241,12 +240,12 @@
 <message><source>配准失败</source><translation>位置合わせ失敗</translation></message>
 <message><source>配准失败提示</source><translation>元のプロジェクトと位置合わせできませんでした。スキャンを停止しますか？</translation></message>
 <message><source>配准成功</source><translation>位置合わせ成功</translation></message>
-<message><source>里程计话题</source><translation>オドメトリトピック</translation></message>
-<message><source>重启后生效</source><translation>再起動後に有効</translation></message>
 <message><source>配准成功提示</source><translation>元のプロジェクトと位置合わせできました。スキャンを続けてください。</translation></message>
 <message><source>采集完成</source><translation>計測完了</translation></message>
 <message><source>采集过程中请保持设备静止</source><translation>計測中はスキャナーを動かさないでください</translation></message>
 <message><source>采集进度</source><translation>進行状況</translation></message>
+<message><source>里程计话题</source><translation>オドメトリトピック</translation></message>
+<message><source>重启后生效</source><translation>再起動後に有効</translation></message>
 <message><source>问题反馈</source><translation>フィードバック</translation></message>
 <message><source>隐私政策</source><translation>プライバシーポリシー</translation></message>
 <message><source>雷达型号</source><translation>LiDARの型番</translation></message>

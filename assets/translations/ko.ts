@@ -240,12 +240,12 @@
 <message><source>配准失败</source><translation>정합 실패</translation></message>
 <message><source>配准失败提示</source><translation>기준 프로젝트와 정합하지 못했습니다. 스캔을 중지할까요?</translation></message>
 <message><source>配准成功</source><translation>정합 성공</translation></message>
-<message><source>里程计话题</source><translation>오도메트리 토픽</translation></message>
-<message><source>重启后生效</source><translation>다시 시작 후 적용</translation></message>
 <message><source>配准成功提示</source><translation>기준 프로젝트와 정합되었습니다. 스캔을 계속하세요.</translation></message>
 <message><source>采集完成</source><translation>측정 완료</translation></message>
 <message><source>采集过程中请保持设备静止</source><translation>측정 중에는 스캐너를 움직이지 마세요</translation></message>
 <message><source>采集进度</source><translation>진행률</translation></message>
+<message><source>里程计话题</source><translation>오도메트리 토픽</translation></message>
+<message><source>重启后生效</source><translation>다시 시작 후 적용</translation></message>
 <message><source>问题反馈</source><translation>의견 보내기</translation></message>
 <message><source>隐私政策</source><translation>개인정보 처리방침</translation></message>
 <message><source>雷达型号</source><translation>LiDAR 모델</translation></message>

@@ -149,9 +149,8 @@
 <message><source>暂无此故障的说明</source><translation>Não há descrição desta falha.</translation></message>
 <message><source>更新</source><translation>Atualizar</translation></message>
 <message><source>最新在前</source><translation>Recentes primeiro</translation></message>
-<message><source>最新版本：</source><translation>Mais recente: </translation></message>
-<message><source>最早在前</source><translation>Antigos primeiro</translation></message>
 <message><source>最新版本：</source><translation>Última versão: </translation></message>
+<message><source>最早在前</source><translation>Antigos primeiro</translation></message>
 <message><source>有可用更新</source><translation>Há uma atualização</translation></message>
 <message><source>未插入SD卡</source><translation>Sem cartão SD</translation></message>
 <message><source>未插入TF卡</source><translation>Sem cartão TF</translation></message>
@@ -241,12 +240,12 @@
 <message><source>配准失败</source><translation>Falha no registro</translation></message>
 <message><source>配准失败提示</source><translation>Não foi possível alinhar o escaneamento ao projeto base. Parar o escaneamento?</translation></message>
 <message><source>配准成功</source><translation>Registro concluído</translation></message>
-<message><source>里程计话题</source><translation>Tópico de odometria</translation></message>
-<message><source>重启后生效</source><translation>Após reiniciar</translation></message>
 <message><source>配准成功提示</source><translation>Alinhado ao projeto base. Continue escaneando.</translation></message>
 <message><source>采集完成</source><translation>Concluído</translation></message>
 <message><source>采集过程中请保持设备静止</source><translation>Não mova o scanner durante a medição</translation></message>
 <message><source>采集进度</source><translation>Progresso</translation></message>
+<message><source>里程计话题</source><translation>Tópico de odometria</translation></message>
+<message><source>重启后生效</source><translation>Após reiniciar</translation></message>
 <message><source>问题反馈</source><translation>Comentários</translation></message>
 <message><source>隐私政策</source><translation>Aviso de privacidade</translation></message>
 <message><source>雷达型号</source><translation>Modelo do LiDAR</translation></message>

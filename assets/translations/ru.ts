@@ -149,9 +149,8 @@
 <message><source>暂无此故障的说明</source><translation>Описание этого сбоя недоступно.</translation></message>
 <message><source>更新</source><translation>Обновить</translation></message>
 <message><source>最新在前</source><translation>Сначала новые</translation></message>
-<message><source>最新版本：</source><translation>Последняя: </translation></message>
-<message><source>最早在前</source><translation>Сначала старые</translation></message>
 <message><source>最新版本：</source><translation>Последняя версия: </translation></message>
+<message><source>最早在前</source><translation>Сначала старые</translation></message>
 <message><source>有可用更新</source><translation>Доступно обновление</translation></message>
 <message><source>未插入SD卡</source><translation>Нет SD-карты</translation></message>
 <message><source>未插入TF卡</source><translation>Нет TF-карты</translation></message>
@@ -241,12 +240,12 @@
 <message><source>配准失败</source><translation>Ошибка сшивки</translation></message>
 <message><source>配准失败提示</source><translation>Не удалось совместить съёмку с базовым проектом. Остановить сканирование?</translation></message>
 <message><source>配准成功</source><translation>Сшивка выполнена</translation></message>
-<message><source>里程计话题</source><translation>Топик одометрии</translation></message>
-<message><source>重启后生效</source><translation>После перезапуска</translation></message>
 <message><source>配准成功提示</source><translation>Съёмка совмещена с базовым проектом. Продолжайте сканирование.</translation></message>
 <message><source>采集完成</source><translation>Готово</translation></message>
 <message><source>采集过程中请保持设备静止</source><translation>Не двигайте сканер во время измерения</translation></message>
 <message><source>采集进度</source><translation>Ход измерения</translation></message>
+<message><source>里程计话题</source><translation>Топик одометрии</translation></message>
+<message><source>重启后生效</source><translation>После перезапуска</translation></message>
 <message><source>问题反馈</source><translation>Обратная связь</translation></message>
 <message><source>隐私政策</source><translation>Политика конфиденциальности</translation></message>
 <message><source>雷达型号</source><translation>Модель лидара</translation></message>

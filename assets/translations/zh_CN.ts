@@ -240,12 +240,12 @@
 <message><source>配准失败</source><translation>配准失败</translation></message>
 <message><source>配准失败提示</source><translation>未能与基础项目配准。是否停止本次扫描？</translation></message>
 <message><source>配准成功</source><translation>配准成功</translation></message>
-<message><source>里程计话题</source><translation>里程计话题</translation></message>
-<message><source>重启后生效</source><translation>重启后生效</translation></message>
 <message><source>配准成功提示</source><translation>已与基础项目配准，请继续扫描。</translation></message>
 <message><source>采集完成</source><translation>采集完成</translation></message>
 <message><source>采集过程中请保持设备静止</source><translation>采集过程中请保持设备静止</translation></message>
 <message><source>采集进度</source><translation>采集进度</translation></message>
+<message><source>里程计话题</source><translation>里程计话题</translation></message>
+<message><source>重启后生效</source><translation>重启后生效</translation></message>
 <message><source>问题反馈</source><translation>问题反馈</translation></message>
 <message><source>隐私政策</source><translation>隐私政策</translation></message>
 <message><source>雷达型号</source><translation>雷达型号</translation></message>

@@ -240,12 +240,12 @@
 <message><source>配准失败</source><translation>配準失敗</translation></message>
 <message><source>配准失败提示</source><translation>未能與基礎專案配準。是否停止本次掃描？</translation></message>
 <message><source>配准成功</source><translation>配準成功</translation></message>
-<message><source>里程计话题</source><translation>里程計主題</translation></message>
-<message><source>重启后生效</source><translation>重新啟動後生效</translation></message>
 <message><source>配准成功提示</source><translation>已與基礎專案配準，請繼續掃描。</translation></message>
 <message><source>采集完成</source><translation>擷取完成</translation></message>
 <message><source>采集过程中请保持设备静止</source><translation>擷取過程中請保持裝置靜止</translation></message>
 <message><source>采集进度</source><translation>擷取進度</translation></message>
+<message><source>里程计话题</source><translation>里程計主題</translation></message>
+<message><source>重启后生效</source><translation>重新啟動後生效</translation></message>
 <message><source>问题反馈</source><translation>問題回饋</translation></message>
 <message><source>隐私政策</source><translation>隱私權政策</translation></message>
 <message><source>雷达型号</source><translation>光達型號</translation></message>
