@@ -10,7 +10,7 @@
 <message><source>Hms剩余空间</source><translation>Espace libre</translation></message>
 <message><source>Hms存储</source><translation>Stockage</translation></message>
 <message><source>Hms异常</source><translation>Anormal</translation></message>
-<message><source>Hms无数据</source><translation>Aucune donnée</translation></message>
+<message><source>Hms无数据</source><translation>Inconnu</translation></message>
 <message><source>Hms正常</source><translation>Normal</translation></message>
 <message><source>Hms电池</source><translation>Batterie</translation></message>
 <message><source>Hms相机</source><translation>Caméra</translation></message>
