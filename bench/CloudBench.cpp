@@ -61,7 +61,8 @@ void CloudFrameRate(benchmark::State& state) {
 }
 BENCHMARK(CloudFrameRate)->DenseRange(0, 2)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-/// Wanted: at most 120. With software GL, the GPU's copies are in the process's memory too.
+/// Wanted: at most 120. With software GL, the GPU's copies are in the process's memory too, and by chance
+/// up to 21 bytes a point of the rasteriser's scratch space.
 void CloudMemory(benchmark::State& state) {
     CloudStage stage;
     OffscreenView view;

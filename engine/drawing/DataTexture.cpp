@@ -3,21 +3,23 @@
 namespace Engine {
 
 DataTexture::DataTexture(QString name, std::size_t width, TexelFormat format)
-    : _name(std::move(name)), _floats(format == TexelFormat::Float4 ? width : 0),
-      _bytes(format == TexelFormat::Byte4 ? width : 0), _applied{format} {}
+    : _name(std::move(name)), _width(width), _applied{format} {}
 
-QVector4D DataTexture::GetPixel(std::size_t index) const {
-    if (_applied.format == TexelFormat::Float4)
-        return _floats.at(index);
-    const Color32& texel = _bytes.at(index);
-    return QVector4D(texel[0], texel[1], texel[2], texel[3]) / 255;
+template <typename Texel>
+std::vector<Texel>& DataTexture::Edit(std::vector<Texel>& draft) const {
+    if (draft.empty()) {
+        const auto applied = _applied.texels.Items<Texel>();
+        draft.assign(applied.begin(), applied.end());
+        draft.resize(_width);
+    }
+    return draft;
 }
 
 void DataTexture::SetPixel(std::size_t index, const QVector4D& value) {
     if (_applied.format == TexelFormat::Float4)
-        _floats.at(index) = value;
+        Edit(_floats).at(index) = value;
     else
-        _bytes.at(index) = ToColor32(value);
+        Edit(_bytes).at(index) = ToColor32(value);
 }
 
 void DataTexture::SetPixels(std::span<const QVector4D> values) {
@@ -26,7 +28,10 @@ void DataTexture::SetPixels(std::span<const QVector4D> values) {
 }
 
 void DataTexture::Apply() {
-    _applied.texels = _applied.format == TexelFormat::Float4 ? GpuData(_floats) : GpuData(_bytes);
+    if (!_floats.empty())
+        _applied.texels = GpuData(std::exchange(_floats, {}));
+    if (!_bytes.empty())
+        _applied.texels = GpuData(std::exchange(_bytes, {}));
 }
 
 } // namespace Engine

@@ -23,9 +23,8 @@ public:
     DataTexture(QString name, std::size_t width, TexelFormat format);
 
     const QString& Name() const { return _name; }
-    std::size_t Width() const { return std::max(_floats.size(), _bytes.size()); }
+    std::size_t Width() const { return _width; }
 
-    QVector4D GetPixel(std::size_t index) const;
     void SetPixel(std::size_t index, const QVector4D& value);
     void SetPixels(std::span<const QVector4D> values);
 
@@ -33,8 +32,12 @@ public:
     const TexelRow& Applied() const { return _applied; }
 
 private:
+    template <typename Texel>
+    std::vector<Texel>& Edit(std::vector<Texel>& draft) const;
+
     QString _name;
-    /// The one that the format names is filled.
+    std::size_t _width;
+    /// The one that the format names holds the row from a write until Apply, so a row at rest is kept only once.
     std::vector<QVector4D> _floats;
     std::vector<Color32> _bytes;
     TexelRow _applied;

@@ -4,6 +4,7 @@
 #include "engine/drawing/gl/RenderThread.h"
 #include "engine/tasks/Waits.h"
 
+#include <QOpenGLContext>
 #include <QQuickWindow>
 #include <QSGImageNode>
 
@@ -41,16 +42,14 @@ bool SceneView::IsShown() const {
 }
 
 void SceneView::KeepThreadRunning() {
-    if (!IsShown() || !_quickContext || _unsupported || (_thread && _thread->SharesWith(*_quickContext)))
-        return;
-    if (!*_quickContext) {
+    if (_quickLacksOpenGl)
         GiveUp("The window is not drawn with OpenGL.");
+    if (_unsupported || !_quickContext || !IsShown() || (_thread && _thread->SharesWith(_quickContext)))
         return;
-    }
 
     _sent = {};
     _drawing = false;
-    _thread = std::make_unique<RenderThread>(*_quickContext);
+    _thread = std::make_unique<RenderThread>(_quickContext);
     connect(_thread.get(), &RenderThread::failed, this, &SceneView::GiveUp);
     connect(_thread.get(), &RenderThread::shotDone, this, [this] {
         _drawing = false;
@@ -90,7 +89,8 @@ QSGNode* SceneView::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*dat
     std::unique_ptr<QSGImageNode> node(static_cast<QSGImageNode*>(oldNode));
     _quickContext = static_cast<QOpenGLContext*>(
         window()->rendererInterface()->getResource(window(), QSGRendererInterface::OpenGLContextResource));
-    const auto picture = _thread && _thread->SharesWith(*_quickContext) ? _thread->ShowNewest() : std::nullopt;
+    _quickLacksOpenGl = !_quickContext;
+    const auto picture = _thread && _thread->SharesWith(_quickContext) ? _thread->ShowNewest() : std::nullopt;
     if (!picture || _unsupported)
         return nullptr;
 

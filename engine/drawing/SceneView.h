@@ -50,8 +50,9 @@ private:
     void GiveUp(const QString& reason);
 
     QPointer<Camera> _camera;
-    /// None until the first paint; null when Qt Quick does not draw with OpenGL.
-    std::optional<QOpenGLContext*> _quickContext;
+    /// Both are known from the first paint on.
+    QPointer<QOpenGLContext> _quickContext;
+    bool _quickLacksOpenGl = false;
     std::unique_ptr<RenderThread> _thread;
     Shot _sent;
     bool _drawing = false;

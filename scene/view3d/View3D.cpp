@@ -29,9 +29,9 @@ View3D::View3D(Engine::Scene& scene, Windows& windows, DeviceLink& link) : windo
 
 void View3D::AddCloud(Engine::Scene& scene, DeviceLink& link) {
     cloudManager = &scene.Create<Render3D::CloudManager>("CloudManager");
-    // The fastest of the three, and the one that asks least of the driver.
+    // Of the three it takes the least memory, and asks least of the driver.
     cloudManager->cloudContainerType = Render3D::CloudContainerType::Mesh;
-    cloudManager->PointSize = 2;
+    cloudManager->PointSize = 3;
 
     cloudRender = &scene.Create<Render3D::CloudRender>("CloudRender");
     cloudRender->rosManager = link.rosManager;
@@ -78,15 +78,21 @@ Engine::SceneObject& View3D::AddMarker(Engine::Scene& scene) {
 
 void View3D::AddCamera(Engine::Scene& scene) {
     camera = &scene.Create<Engine::Camera>("Camera");
+    camera->fieldOfView = 50;
     camera->skyColor = ViewColors::Sky;
     camera->groundColor = ViewColors::Ground;
-    camera->relief = 40;
+    camera->relief = 60;
 
     touchInput = &scene.Create<Engine::TouchInput>("TouchInput");
     fingerEvent = &scene.Create<Render3D::FingerEvent>("FingerEvent");
     fingerEvent->fingerFilter = touchInput;
     fingerEvent->cam = &camera->Object().GetTransform();
     fingerEvent->focus = fingerEvent->player = &playerAnimator->Object().GetTransform();
+    for (Engine::LineRenderer** arrow :
+         {&fingerEvent->FocusForwardArrow, &fingerEvent->FocusUpArrow, &fingerEvent->FocusRightArrow,
+          &fingerEvent->CamForwardArrow, &fingerEvent->CamUpArrow, &fingerEvent->CamRightArrow})
+        *arrow = &scene.Create<Engine::LineRenderer>("DebugArrow");
+
     // The cloud keeps up with the fingers, from a close look to the whole of a large site.
     fingerEvent->scalePinch = 1;
     fingerEvent->mouseWheelSensitivity = 0.12F;

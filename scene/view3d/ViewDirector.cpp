@@ -8,14 +8,14 @@ namespace {
 
 using Types::ViewMode;
 
-constexpr QVector3D BehindAndAbove{0, 2.6F, -5};
+constexpr QVector3D BehindAndAbove{0, 4, -6.5F};
 
 constexpr std::size_t MostSamples = 4096;
 /// Of the points. The rest may lie outside the overview, so that a few strays do not shrink it.
-constexpr float ShareShown = 0.98F;
+constexpr float ShareShown = 0.99F;
 constexpr float OverviewPitch = 48;
-constexpr float OverviewSkew = 18;
-constexpr float OverviewMargin = 1.12F;
+constexpr float OverviewSkew = 14;
+constexpr float OverviewMargin = 1.35F;
 constexpr float NearestOverview = 3;
 
 std::vector<QVector3D> Sample(const std::deque<Render3D::DroxPoint>& points) {
@@ -44,6 +44,24 @@ Engine::Bounds BoundsOfMost(std::span<const QVector3D> samples) {
     return Engine::Bounds::Around(corners);
 }
 
+/// The nearest place from which a camera that looks along z has the samples in the middle of its view.
+QVector3D FittingEye(std::span<const QVector3D> samples, const QMatrix4x4& projection) {
+    QVector3D eye(0, 0, std::numeric_limits<float>::max());
+    for (const int axis : {0, 1}) {
+        // Two opposite sides of the view, each pushed in until it touches the samples, meet at the eye.
+        const float zoom = projection(axis, axis);
+        const auto reach = [&](float side) {
+            return Quantile(samples, ShareShown,
+                            [&](const QVector3D& sample) { return side * zoom * sample[axis] - sample.z(); });
+        };
+        const float high = reach(1);
+        const float low = reach(-1);
+        eye[axis] = (high - low) / (2 * zoom);
+        eye.setZ(std::min(eye.z(), -(high + low) / 2));
+    }
+    return eye;
+}
+
 } // namespace
 
 void ViewDirector::ShowDevice() {
@@ -64,17 +82,17 @@ void ViewDirector::ShowQueuedCloud() {
     // The long side runs across the screen.
     const float heading = (bounds.extents.z() > bounds.extents.x() ? -90 : 0) + OverviewSkew;
     const QQuaternion view = QQuaternion::fromEulerAngles(OverviewPitch, heading, 0);
-    const QMatrix4x4 projection = _view.camera->Projection();
-    const float needed = Quantile(samples, ShareShown, [&](const QVector3D& sample) {
-        const QVector3D seen = view.conjugated() * (sample - bounds.center);
-        return std::max(std::abs(seen.x()) * projection(0, 0), std::abs(seen.y()) * projection(1, 1)) - seen.z();
-    });
+    for (QVector3D& sample : samples)
+        sample = view.conjugated() * (sample - bounds.center);
+    const QVector3D eye = view * FittingEye(samples, _view.camera->Projection());
 
+    // The camera will orbit the point where its line of sight meets the cloud's middle height.
+    const QVector3D sight = view * Engine::Axis::Forward;
+    const float distance = eye.y() / -sight.y();
     Render3D::FingerEvent& rig = *_view.fingerEvent;
-    rig.focus->SetPosition(bounds.center);
+    rig.focus->SetPosition(bounds.center + eye + sight * distance);
     rig.focus->SetRotation(QQuaternion::fromAxisAndAngle(Engine::Axis::Up, heading));
-    const float distance = std::clamp(needed * OverviewMargin, NearestOverview, rig.maxViewDistance - 1);
-    rig.PlaceCamera(view * Engine::Axis::Forward * -distance);
+    rig.PlaceCamera(-sight * std::clamp(distance * OverviewMargin, NearestOverview, rig.maxViewDistance - 1));
 }
 
 void ViewDirector::OnFrame() {

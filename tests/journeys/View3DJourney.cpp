@@ -115,7 +115,7 @@ TEST_P(RendererJourney, DrawsEachPointInItsPlaceColourSizeAndTransparency) {
     const QPoint middle = picture.rect().center();
     const Patch red = Find(picture, Qt::red);
     const Patch blue = Find(picture, Qt::blue);
-    const int quarter = qRound(picture.height() / 2.0 / std::tan(qDegreesToRadians(30.0)) / 4);
+    const int quarter = qRound(picture.height() / 2.0 / std::tan(qDegreesToRadians(view.camera->fieldOfView / 2)) / 4);
     EXPECT_LE((red.rect.center() - (middle - QPoint(quarter, 0))).manhattanLength(), 2) << "ahead and to the left";
     EXPECT_LE((blue.rect.center() - (middle - QPoint(0, quarter))).manhattanLength(), 2) << "ahead and above";
     EXPECT_EQ(red.pixels, 100);
