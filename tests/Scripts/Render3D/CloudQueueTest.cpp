@@ -15,7 +15,7 @@ using namespace testing;
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float Infinity = std::numeric_limits<float>::infinity();
 
-struct CloudQueueTest : Test, TestRuntime {
+struct CloudQueueTest : testing::Test, TestRuntime {
     CloudQueue queue;
 };
 

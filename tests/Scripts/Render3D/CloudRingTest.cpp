@@ -15,7 +15,7 @@ using namespace Testing;
 using namespace testing;
 using Types::CloudType;
 
-struct CloudRingTest : Test, TestRuntime {
+struct CloudRingTest : testing::Test, TestRuntime {
     CloudManager& ring = scene.Create<CloudManager>("CloudManager");
 
     void Start(std::uint32_t containerCount, std::uint32_t containerSize) {
