@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "scene/DeviceLink.h"
 #include "scene/Windows.h"
+#include "scene/album/Album.h"
 #include "scene/debug/DebugWindow.h"
 #include "scene/debug/TestPanels.h"
 #include "scene/dialogs/SharedDialogs.h"
@@ -45,6 +46,7 @@ public:
     SCENE_VALUE(Quorvel::Screens::Health, health, _scene, windows)
     SCENE_VALUE(Quorvel::Screens::Home, home, _scene, windows, dialogs, *link.rosManager, localeManager)
     SCENE_VALUE(Quorvel::Screens::DebugWindow, debug, windows)
+    SCENE_VALUE(Quorvel::Screens::Album, album, _scene, windows, dialogs, view3d, scan)
 };
 
 } // namespace Quorvel

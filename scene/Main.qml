@@ -26,12 +26,19 @@ Window {
             scan: root.app.scan
             view: root.app.view3d
         }
+        ReplayScreen {
+            replay: root.app.album.replay
+            view: root.app.view3d
+        }
         HomeView {
             home: root.app.home
             window: root.app.windows.home
         }
         HealthScreens {
             health: root.app.health
+        }
+        AlbumScreen {
+            album: root.app.album
         }
         DebugScreen {
             app: root.app

@@ -1,5 +1,6 @@
 #include "Scripts/UI/RecordPanel.h"
 
+#include "Scripts/UI/AlbumPanel/AlbumPanel.h"
 #include "Scripts/Common/Log.h"
 #include "Scripts/Common/Platform.h"
 #include "Scripts/Controller/WorkingProjectMonitor.h"
@@ -76,6 +77,10 @@ void RecordPanel::RequestRecord() {
     if (!_state.isConnectedCur)
         return;
     commands.RequestRecord();
+}
+
+void RecordPanel::OnBtnAlbumClicked() const {
+    albumPanel->exitToRecordPanel = true;
 }
 
 void RecordPanel::OnBtnBatteryClicked() const {

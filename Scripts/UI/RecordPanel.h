@@ -27,6 +27,8 @@ class OdomRender;
 
 namespace Quorvel::UI {
 
+class AlbumPanel;
+
 /// The scan screen. While its window is open it reads the scanner's status ten times a second and hands it to its
 /// collaborators. The scanner does the recording: its status is the truth, whatever was asked of it.
 class RecordPanel : public Engine::Component {
@@ -44,6 +46,7 @@ public:
     SCENE_REFERENCE(Quorvel::UI::ScanResumerDialog, scanResumerDialog)
     SCENE_REFERENCE(Quorvel::UI::JobReportPanel, jobReportPanel)
     Toast* toast = nullptr;
+    AlbumPanel* albumPanel = nullptr;
     ROS::RosManager* rosManager = nullptr;
     DroxPlugin* droxPlugin = nullptr;
     Render3D::CloudRender* cloudRender = nullptr;
@@ -82,6 +85,8 @@ public:
     void RequestRecord();
     void StopRecord() { ScanCommands::StopRecord(); }
 
+    /// Makes the album lead back here.
+    void OnBtnAlbumClicked() const;
     void OnBtnBatteryClicked() const;
     void SetOperateTipEnable(bool enable);
     void EnableSettings(bool enable);

@@ -36,6 +36,10 @@
 <message><source>下载完成</source><translation>Download complete</translation></message>
 <message><source>下载进度</source><translation>Progress</translation></message>
 <message><source>不再提示此版本</source><translation>Don’t remind me of this version</translation></message>
+<message><source>从手机中删除？</source><translation>Delete from this phone?</translation></message>
+<message><source>从扫描仪下载的项目会显示在这里。</source><translation>Projects that you download from the scanner appear here.</translation></message>
+<message><source>从扫描仪中删除？</source><translation>Delete from the scanner?</translation></message>
+<message><source>以及另外 {0} 个</source><translation>and {0} more</translation></message>
 <message><source>作业中，禁止此操作</source><translation>Not possible while the scanner is working</translation></message>
 <message><source>作业报告</source><translation>Job report</translation></message>
 <message><source>作业时间</source><translation>Time</translation></message>
@@ -54,9 +58,11 @@
 <message><source>准备中</source><translation>Preparing</translation></message>
 <message><source>初始化中，请保持设备静止</source><translation>Initializing. Keep the scanner still</translation></message>
 <message><source>删除</source><translation>Delete</translation></message>
+<message><source>删除后无法恢复：</source><translation>This deletes for good:</translation></message>
 <message><source>删除失败！</source><translation>Could not delete!</translation></message>
 <message><source>删除成功！</source><translation>Deleted!</translation></message>
 <message><source>删除控制点</source><translation>Delete control point</translation></message>
+<message><source>刷新</source><translation>Refresh</translation></message>
 <message><source>刷新失败</source><translation>Refresh failed</translation></message>
 <message><source>刷新失败！</source><translation>Refresh failed!</translation></message>
 <message><source>剩余电量{0}%</source><translation>Battery at {0}%</translation></message>
@@ -74,7 +80,9 @@
 <message><source>发送模拟RTCM</source><translation>Send test RTCM</translation></message>
 <message><source>取消</source><translation>Cancel</translation></message>
 <message><source>右相机</source><translation>Right camera</translation></message>
+<message><source>名称只能包含英文字母、数字、汉字、空格和 _ - .</source><translation>Use only Latin letters, digits, Chinese characters, spaces and _ - .</translation></message>
 <message><source>启用续扫</source><translation>Enable scan resume</translation></message>
+<message><source>回放</source><translation>Replay</translation></message>
 <message><source>固件升级</source><translation>Firmware update</translation></message>
 <message><source>固件有新版本</source><translation>New scanner firmware</translation></message>
 <message><source>固件版本</source><translation>Firmware version</translation></message>
@@ -90,13 +98,17 @@
 <message><source>存在同名项目</source><translation>A project with this name already exists</translation></message>
 <message><source>安装</source><translation>Install</translation></message>
 <message><source>完成</source><translation>Done</translation></message>
+<message><source>完成的扫描会显示在这里。</source><translation>Finished scans appear here.</translation></message>
 <message><source>实时查看并录制点云</source><translation>Record and watch it live</translation></message>
 <message><source>导出</source><translation>Export</translation></message>
 <message><source>将设备立于标志点上，然后添加控制点</source><translation>Stand the scanner on a mark, then add a point</translation></message>
+<message><source>尚未连接设备</source><translation>The scanner is not connected</translation></message>
 <message><source>左相机</source><translation>Left camera</translation></message>
 <message><source>差分解</source><translation>DGNSS</translation></message>
 <message><source>已保存到 {0}</source><translation>Saved to {0}</translation></message>
+<message><source>已完成格式化，请重新插拔存储卡！</source><translation>Formatted. Take the card out and put it in again</translation></message>
 <message><source>已连接</source><translation>Connected</translation></message>
+<message><source>已选 {0} / {1}</source><translation>{0} of {1} selected</translation></message>
 <message><source>帮助</source><translation>Help</translation></message>
 <message><source>应用</source><translation>App</translation></message>
 <message><source>应用有新版本</source><translation>New app version</translation></message>
@@ -105,6 +117,8 @@
 <message><source>开始时间</source><translation>Start time</translation></message>
 <message><source>开机次数</source><translation>Power-on count</translation></message>
 <message><source>异常</source><translation>Abnormal</translation></message>
+<message><source>强度</source><translation>Intensity</translation></message>
+<message><source>当前SD卡格式不兼容，请格式化后重试</source><translation>The SD card’s format is not compatible. Format it and try again</translation></message>
 <message><source>当前版本：</source><translation>App version: </translation></message>
 <message><source>录制中Recorder状态异常</source><translation>The recorder is not running properly, so data may be lost. Consider stopping and restarting the scan.</translation></message>
 <message><source>循环次数</source><translation>Charge cycles</translation></message>
@@ -113,10 +127,12 @@
 <message><source>总作业距离</source><translation>Total distance</translation></message>
 <message><source>惯导模式</source><translation>Inertial mode</translation></message>
 <message><source>手动输入模式</source><translation>Manual input</translation></message>
+<message><source>手机</source><translation>Phone</translation></message>
 <message><source>手机网络</source><translation>Phone</translation></message>
 <message><source>打开三维视图</source><translation>Open the 3D view</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Switch the scanner on, then join its Wi-Fi network.</translation></message>
 <message><source>扫描</source><translation>Scan</translation></message>
+<message><source>扫描仪</source><translation>Scanner</translation></message>
 <message><source>扫描仪固件</source><translation>Scanner firmware</translation></message>
 <message><source>扫描仪地址</source><translation>Scanner address</translation></message>
 <message><source>扫描警告</source><translation>Scan warning</translation></message>
@@ -132,13 +148,19 @@
 <message><source>收集中</source><translation>Collecting</translation></message>
 <message><source>放置设备</source><translation>Set the scanner down</translation></message>
 <message><source>故障详情</source><translation>Fault details</translation></message>
+<message><source>数据下载</source><translation>Download project</translation></message>
+<message><source>数据下载过程中请勿关闭软件</source><translation>Keep the app open while downloading</translation></message>
 <message><source>数据保存中</source><translation>Saving</translation></message>
 <message><source>数据采集中</source><translation>Scanning</translation></message>
+<message><source>文件为空或已损坏，请重新下载。</source><translation>The file is empty or damaged. Download it again.</translation></message>
+<message><source>文件缺失</source><translation>File missing. Download the project first</translation></message>
 <message><source>断点续扫</source><translation>Resume a scan</translation></message>
 <message><source>新建项目</source><translation>New project</translation></message>
 <message><source>无</source><translation>None</translation></message>
 <message><source>无法打开文档</source><translation>The document cannot be opened</translation></message>
 <message><source>无法显示三维视图</source><translation>The 3D view cannot be shown</translation></message>
+<message><source>无法显示此点云</source><translation>This point cloud cannot be shown</translation></message>
+<message><source>无法读取项目列表</source><translation>The projects could not be read</translation></message>
 <message><source>无解</source><translation>No fix</translation></message>
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>Write to us at {0}?</translation></message>
 <message><source>是否安装固件？</source><translation>Install the firmware?</translation></message>
@@ -147,6 +169,7 @@
 <message><source>暂无挂载点</source><translation>No mount points</translation></message>
 <message><source>暂无控制点</source><translation>No control points yet</translation></message>
 <message><source>暂无此故障的说明</source><translation>No description of this fault is available.</translation></message>
+<message><source>暂无项目</source><translation>No projects yet</translation></message>
 <message><source>更新</source><translation>Update</translation></message>
 <message><source>最新在前</source><translation>Newest first</translation></message>
 <message><source>最新版本：</source><translation>Latest version: </translation></message>
@@ -157,15 +180,21 @@
 <message><source>未收到设备状态</source><translation>No status from the scanner</translation></message>
 <message><source>未知</source><translation>Unknown</translation></message>
 <message><source>未连接</source><translation>Not connected</translation></message>
+<message><source>本地剩余空间&lt;color=#{0}&gt;{1}&lt;/color&gt;</source><translation>· On phone: &lt;color=#{0}&gt;{1}&lt;/color&gt;</translation></message>
 <message><source>权限</source><translation>Access</translation></message>
 <message><source>查找设备</source><translation>Find device</translation></message>
 <message><source>查看和管理项目</source><translation>View and manage projects</translation></message>
+<message><source>格式化失败，请手动格式化为NTFS格式！</source><translation>Formatting failed. Format the card as NTFS on a computer</translation></message>
+<message><source>格式化存储卡</source><translation>Format card</translation></message>
+<message><source>格式化存储卡？</source><translation>Format the SD card?</translation></message>
+<message><source>格式化将清除卡内所有数据！请谨慎选择！</source><translation>Formatting erases everything on the card. This cannot be undone.</translation></message>
 <message><source>检测到回环</source><translation>Loop closed</translation></message>
 <message><source>检测到本地已预载固件 {0}&#13;&#10;设备当前固件 {1}</source><translation>Firmware {0} is ready on this phone.&#13;&#10;The scanner has {1}.</translation></message>
 <message><source>椭球高：</source><translation>Ellipsoidal height: </translation></message>
 <message><source>模拟器模式</source><translation>Simulator mode</translation></message>
 <message><source>正在保存项目</source><translation>Saving the project</translation></message>
 <message><source>正在初始化</source><translation>Initializing</translation></message>
+<message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>Formatting…&#10;Please leave the scanner alone</translation></message>
 <message><source>正在识别扫描仪…</source><translation>Identifying the scanner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>This module has no readings</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>This device does not support OpenGL ES 3.1. Scanning is not affected.</translation></message>
@@ -186,6 +215,7 @@
 <message><source>电话支持</source><translation>Call support</translation></message>
 <message><source>电量</source><translation>Battery</translation></message>
 <message><source>相册</source><translation>Album</translation></message>
+<message><source>真彩色</source><translation>True color</translation></message>
 <message><source>硬件版本</source><translation>Hardware version</translation></message>
 <message><source>确定</source><translation>OK</translation></message>
 <message><source>禁用区域</source><translation>Forbidden</translation></message>
@@ -202,8 +232,11 @@
 <message><source>获取网关</source><translation>Get gateway</translation></message>
 <message><source>蓝牙</source><translation>Bluetooth</translation></message>
 <message><source>解状态</source><translation>Solution</translation></message>
+<message><source>设备&lt;color=#{0}&gt;未插入SD卡&lt;/color&gt;</source><translation>Scanner: &lt;color=#{0}&gt;no SD card&lt;/color&gt;</translation></message>
 <message><source>设备上没有项目，或未能读取项目列表</source><translation>The scanner has none, or did not send its list</translation></message>
 <message><source>设备健康</source><translation>Scanner health</translation></message>
+<message><source>设备剩余空间&lt;color=#{0}&gt;{1}&lt;/color&gt;</source><translation>Free on scanner: &lt;color=#{0}&gt;{1}&lt;/color&gt;</translation></message>
+<message><source>设备剩余空间&lt;color=#{0}&gt;未知&lt;/color&gt;</source><translation>Free on scanner: &lt;color=#{0}&gt;unknown&lt;/color&gt;</translation></message>
 <message><source>设备存储空间不足</source><translation>Scanner storage is full</translation></message>
 <message><source>设备存储空间不足，数据强制保存中</source><translation>Storage is full. Saving now</translation></message>
 <message><source>设备就绪</source><translation>Ready</translation></message>
@@ -216,12 +249,14 @@
 <message><source>设备连接已断开</source><translation>Device disconnected</translation></message>
 <message><source>语言</source><translation>Language</translation></message>
 <message><source>请保持设备静止，直到开始采集</source><translation>Keep the scanner still until scanning begins</translation></message>
+<message><source>请先下载项目，再回放其点云。</source><translation>Download a project to replay its point cloud.</translation></message>
 <message><source>请先连接扫描仪</source><translation>Connect the scanner first</translation></message>
 <message><source>请勿使用VPN</source><translation>Please turn off the VPN.</translation></message>
 <message><source>请勿关闭设备或取出SD卡</source><translation>Do not switch the scanner off or remove its SD card</translation></message>
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>Keep the app open. After the download, connect the scanner and the update will be offered.</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Choose the right network in the Wi-Fi settings.</translation></message>
 <message><source>请将设备平稳放置，朝向特征丰富的区域，初始化期间请勿移动或遮挡设备。</source><translation>Stand it on a firm surface, facing an area with plenty of detail. Do not move or cover it while it initializes.</translation></message>
+<message><source>请检查与扫描仪的连接，然后刷新。</source><translation>Check the connection to the scanner, then refresh.</translation></message>
 <message><source>请选择要续扫的项目</source><translation>Choose the project to continue</translation></message>
 <message><source>读写</source><translation>Read and write</translation></message>
 <message><source>调试</source><translation>Debug</translation></message>
@@ -246,6 +281,8 @@
 <message><source>采集进度</source><translation>Progress</translation></message>
 <message><source>里程计话题</source><translation>Odometry topic</translation></message>
 <message><source>重启后生效</source><translation>After a restart</translation></message>
+<message><source>重命名</source><translation>Rename</translation></message>
+<message><source>重命名失败</source><translation>The project could not be renamed</translation></message>
 <message><source>问题反馈</source><translation>Feedback</translation></message>
 <message><source>隐私政策</source><translation>Privacy notice</translation></message>
 <message><source>雷达型号</source><translation>LiDAR model</translation></message>
@@ -253,5 +290,6 @@
 <message><source>项目大小</source><translation>Project size</translation></message>
 <message><source>项目已保存到设备。</source><translation>The project has been saved on the scanner.</translation></message>
 <message><source>预载版本：</source><translation>On this phone: </translation></message>
+<message><source>高度</source><translation>Height</translation></message>
 </context>
 </TS>

@@ -36,6 +36,10 @@
 <message><source>下载完成</source><translation>Descarga completada</translation></message>
 <message><source>下载进度</source><translation>Progreso</translation></message>
 <message><source>不再提示此版本</source><translation>No recordarme esta versión</translation></message>
+<message><source>从手机中删除？</source><translation>¿Eliminar del teléfono?</translation></message>
+<message><source>从扫描仪下载的项目会显示在这里。</source><translation>Aquí aparecen los proyectos descargados del escáner.</translation></message>
+<message><source>从扫描仪中删除？</source><translation>¿Eliminar del escáner?</translation></message>
+<message><source>以及另外 {0} 个</source><translation>y {0} más</translation></message>
 <message><source>作业中，禁止此操作</source><translation>No es posible mientras el escáner trabaja</translation></message>
 <message><source>作业报告</source><translation>Informe</translation></message>
 <message><source>作业时间</source><translation>Tiempo</translation></message>
@@ -54,9 +58,11 @@
 <message><source>准备中</source><translation>Preparando</translation></message>
 <message><source>初始化中，请保持设备静止</source><translation>Iniciando. No mueva el escáner</translation></message>
 <message><source>删除</source><translation>Eliminar</translation></message>
+<message><source>删除后无法恢复：</source><translation>Se eliminará definitivamente:</translation></message>
 <message><source>删除失败！</source><translation>¡No se pudo eliminar!</translation></message>
 <message><source>删除成功！</source><translation>¡Eliminado!</translation></message>
 <message><source>删除控制点</source><translation>Eliminar punto de control</translation></message>
+<message><source>刷新</source><translation>Actualizar</translation></message>
 <message><source>刷新失败</source><translation>Error al actualizar</translation></message>
 <message><source>刷新失败！</source><translation>¡Error al actualizar!</translation></message>
 <message><source>剩余电量{0}%</source><translation>Batería al {0}%</translation></message>
@@ -74,7 +80,9 @@
 <message><source>发送模拟RTCM</source><translation>Enviar RTCM de prueba</translation></message>
 <message><source>取消</source><translation>Cancelar</translation></message>
 <message><source>右相机</source><translation>Cámara der.</translation></message>
+<message><source>名称只能包含英文字母、数字、汉字、空格和 _ - .</source><translation>Use solo letras sin acento, cifras, caracteres chinos, espacios y _ - .</translation></message>
 <message><source>启用续扫</source><translation>Permitir reanudar escaneos</translation></message>
+<message><source>回放</source><translation>Reproducir</translation></message>
 <message><source>固件升级</source><translation>Actualización de firmware</translation></message>
 <message><source>固件有新版本</source><translation>Nuevo firmware</translation></message>
 <message><source>固件版本</source><translation>Versión de firmware</translation></message>
@@ -90,13 +98,17 @@
 <message><source>存在同名项目</source><translation>Ya existe un proyecto con este nombre</translation></message>
 <message><source>安装</source><translation>Instalar</translation></message>
 <message><source>完成</source><translation>Listo</translation></message>
+<message><source>完成的扫描会显示在这里。</source><translation>Aquí aparecen los escaneos terminados.</translation></message>
 <message><source>实时查看并录制点云</source><translation>Grabar y ver en directo</translation></message>
 <message><source>导出</source><translation>Exportar</translation></message>
 <message><source>将设备立于标志点上，然后添加控制点</source><translation>Coloque el escáner sobre una marca y añada un punto</translation></message>
+<message><source>尚未连接设备</source><translation>El escáner no está conectado</translation></message>
 <message><source>左相机</source><translation>Cámara izq.</translation></message>
 <message><source>差分解</source><translation>Diferencial</translation></message>
 <message><source>已保存到 {0}</source><translation>Guardado en {0}</translation></message>
+<message><source>已完成格式化，请重新插拔存储卡！</source><translation>Formateada. Extraiga la tarjeta y vuelva a insertarla</translation></message>
 <message><source>已连接</source><translation>Conectado</translation></message>
+<message><source>已选 {0} / {1}</source><translation>Selección: {0} de {1}</translation></message>
 <message><source>帮助</source><translation>Ayuda</translation></message>
 <message><source>应用</source><translation>Aplicación</translation></message>
 <message><source>应用有新版本</source><translation>Nueva versión de la app</translation></message>
@@ -105,6 +117,8 @@
 <message><source>开始时间</source><translation>Hora de inicio</translation></message>
 <message><source>开机次数</source><translation>Encendidos</translation></message>
 <message><source>异常</source><translation>Anómalo</translation></message>
+<message><source>强度</source><translation>Intensidad</translation></message>
+<message><source>当前SD卡格式不兼容，请格式化后重试</source><translation>El formato de la tarjeta SD no es compatible. Formatéela y vuelva a intentarlo</translation></message>
 <message><source>当前版本：</source><translation>Versión actual: </translation></message>
 <message><source>录制中Recorder状态异常</source><translation>El grabador no funciona bien y pueden perderse datos. Conviene detener y reiniciar el escaneo.</translation></message>
 <message><source>循环次数</source><translation>Ciclos de carga</translation></message>
@@ -113,10 +127,12 @@
 <message><source>总作业距离</source><translation>Distancia total</translation></message>
 <message><source>惯导模式</source><translation>Modo inercial</translation></message>
 <message><source>手动输入模式</source><translation>Entrada manual</translation></message>
+<message><source>手机</source><translation>Teléfono</translation></message>
 <message><source>手机网络</source><translation>Teléfono</translation></message>
 <message><source>打开三维视图</source><translation>Abrir la vista 3D</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Encienda el escáner y únase a su red Wi-Fi.</translation></message>
 <message><source>扫描</source><translation>Escanear</translation></message>
+<message><source>扫描仪</source><translation>Escáner</translation></message>
 <message><source>扫描仪固件</source><translation>Firmware del escáner</translation></message>
 <message><source>扫描仪地址</source><translation>Dirección del escáner</translation></message>
 <message><source>扫描警告</source><translation>Aviso de escaneo</translation></message>
@@ -132,13 +148,19 @@
 <message><source>收集中</source><translation>Capturando</translation></message>
 <message><source>放置设备</source><translation>Coloque el escáner</translation></message>
 <message><source>故障详情</source><translation>Detalles del fallo</translation></message>
+<message><source>数据下载</source><translation>Descargar proyecto</translation></message>
+<message><source>数据下载过程中请勿关闭软件</source><translation>No cierre la aplicación durante la descarga</translation></message>
 <message><source>数据保存中</source><translation>Guardando</translation></message>
 <message><source>数据采集中</source><translation>Escaneando</translation></message>
+<message><source>文件为空或已损坏，请重新下载。</source><translation>El archivo está vacío o dañado. Descárguelo de nuevo.</translation></message>
+<message><source>文件缺失</source><translation>Falta el archivo. Descargue primero el proyecto</translation></message>
 <message><source>断点续扫</source><translation>Reanudar escaneo</translation></message>
 <message><source>新建项目</source><translation>Nuevo proyecto</translation></message>
 <message><source>无</source><translation>Ninguno</translation></message>
 <message><source>无法打开文档</source><translation>No se puede abrir el documento</translation></message>
 <message><source>无法显示三维视图</source><translation>No se puede mostrar la vista 3D</translation></message>
+<message><source>无法显示此点云</source><translation>No se puede mostrar esta nube de puntos</translation></message>
+<message><source>无法读取项目列表</source><translation>No se pudieron leer los proyectos</translation></message>
 <message><source>无解</source><translation>Sin solución</translation></message>
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>¿Escribirnos a {0}?</translation></message>
 <message><source>是否安装固件？</source><translation>¿Instalar el firmware?</translation></message>
@@ -147,6 +169,7 @@
 <message><source>暂无挂载点</source><translation>No hay puntos de montaje</translation></message>
 <message><source>暂无控制点</source><translation>Aún no hay puntos</translation></message>
 <message><source>暂无此故障的说明</source><translation>No hay descripción de este fallo.</translation></message>
+<message><source>暂无项目</source><translation>Aún no hay proyectos</translation></message>
 <message><source>更新</source><translation>Actualizar</translation></message>
 <message><source>最新在前</source><translation>Recientes primero</translation></message>
 <message><source>最新版本：</source><translation>Última versión: </translation></message>
@@ -157,15 +180,21 @@
 <message><source>未收到设备状态</source><translation>El escáner no informa de su estado</translation></message>
 <message><source>未知</source><translation>Desconocido</translation></message>
 <message><source>未连接</source><translation>Sin conexión</translation></message>
+<message><source>本地剩余空间&lt;color=#{0}&gt;{1}&lt;/color&gt;</source><translation>· En el teléfono: &lt;color=#{0}&gt;{1}&lt;/color&gt;</translation></message>
 <message><source>权限</source><translation>Acceso</translation></message>
 <message><source>查找设备</source><translation>Buscar dispositivo</translation></message>
 <message><source>查看和管理项目</source><translation>Ver y gestionar proyectos</translation></message>
+<message><source>格式化失败，请手动格式化为NTFS格式！</source><translation>Error al formatear. Formatee la tarjeta como NTFS en un ordenador</translation></message>
+<message><source>格式化存储卡</source><translation>Formatear tarjeta</translation></message>
+<message><source>格式化存储卡？</source><translation>¿Formatear la tarjeta SD?</translation></message>
+<message><source>格式化将清除卡内所有数据！请谨慎选择！</source><translation>El formateo borra todos los datos de la tarjeta. No se puede deshacer.</translation></message>
 <message><source>检测到回环</source><translation>Bucle cerrado</translation></message>
 <message><source>检测到本地已预载固件 {0}&#13;&#10;设备当前固件 {1}</source><translation>El firmware {0} está listo en el teléfono.&#13;&#10;El escáner tiene {1}.</translation></message>
 <message><source>椭球高：</source><translation>Altura elipsoidal: </translation></message>
 <message><source>模拟器模式</source><translation>Modo simulador</translation></message>
 <message><source>正在保存项目</source><translation>Guardando el proyecto</translation></message>
 <message><source>正在初始化</source><translation>Iniciando</translation></message>
+<message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>Formateando…&#10;No use el escáner</translation></message>
 <message><source>正在识别扫描仪…</source><translation>Identificando el escáner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>Este módulo no tiene lecturas</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>Este dispositivo no admite OpenGL ES 3.1. El escaneo no se ve afectado.</translation></message>
@@ -186,6 +215,7 @@
 <message><source>电话支持</source><translation>Llamar a soporte</translation></message>
 <message><source>电量</source><translation>Batería</translation></message>
 <message><source>相册</source><translation>Álbum</translation></message>
+<message><source>真彩色</source><translation>Color real</translation></message>
 <message><source>硬件版本</source><translation>Versión de hardware</translation></message>
 <message><source>确定</source><translation>Aceptar</translation></message>
 <message><source>禁用区域</source><translation>Prohibida</translation></message>
@@ -202,8 +232,11 @@
 <message><source>获取网关</source><translation>Obtener puerta de enlace</translation></message>
 <message><source>蓝牙</source><translation>Bluetooth</translation></message>
 <message><source>解状态</source><translation>Solución</translation></message>
+<message><source>设备&lt;color=#{0}&gt;未插入SD卡&lt;/color&gt;</source><translation>Escáner: &lt;color=#{0}&gt;sin tarjeta SD&lt;/color&gt;</translation></message>
 <message><source>设备上没有项目，或未能读取项目列表</source><translation>El escáner no tiene ninguno o no envió su lista</translation></message>
 <message><source>设备健康</source><translation>Estado del escáner</translation></message>
+<message><source>设备剩余空间&lt;color=#{0}&gt;{1}&lt;/color&gt;</source><translation>Libre en el escáner: &lt;color=#{0}&gt;{1}&lt;/color&gt;</translation></message>
+<message><source>设备剩余空间&lt;color=#{0}&gt;未知&lt;/color&gt;</source><translation>Libre en el escáner: &lt;color=#{0}&gt;desconocido&lt;/color&gt;</translation></message>
 <message><source>设备存储空间不足</source><translation>Memoria del escáner llena</translation></message>
 <message><source>设备存储空间不足，数据强制保存中</source><translation>Memoria llena. Guardando ahora</translation></message>
 <message><source>设备就绪</source><translation>Listo</translation></message>
@@ -216,12 +249,14 @@
 <message><source>设备连接已断开</source><translation>Dispositivo desconectado</translation></message>
 <message><source>语言</source><translation>Idioma</translation></message>
 <message><source>请保持设备静止，直到开始采集</source><translation>No mueva el escáner hasta que empiece el escaneo</translation></message>
+<message><source>请先下载项目，再回放其点云。</source><translation>Descargue un proyecto para reproducir su nube de puntos.</translation></message>
 <message><source>请先连接扫描仪</source><translation>Conecte antes el escáner</translation></message>
 <message><source>请勿使用VPN</source><translation>Desactive la VPN.</translation></message>
 <message><source>请勿关闭设备或取出SD卡</source><translation>No apague el escáner ni extraiga la tarjeta SD</translation></message>
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>No cierre la aplicación. Tras la descarga, conecte el escáner y se ofrecerá la actualización.</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Elija la red adecuada en los ajustes de Wi-Fi.</translation></message>
 <message><source>请将设备平稳放置，朝向特征丰富的区域，初始化期间请勿移动或遮挡设备。</source><translation>Póngalo sobre una superficie firme, orientado hacia una zona con muchos detalles. No lo mueva ni lo tape mientras se inicia.</translation></message>
+<message><source>请检查与扫描仪的连接，然后刷新。</source><translation>Compruebe la conexión con el escáner y actualice.</translation></message>
 <message><source>请选择要续扫的项目</source><translation>Elija el proyecto que desea continuar</translation></message>
 <message><source>读写</source><translation>Lectura y escritura</translation></message>
 <message><source>调试</source><translation>Depuración</translation></message>
@@ -246,6 +281,8 @@
 <message><source>采集进度</source><translation>Progreso</translation></message>
 <message><source>里程计话题</source><translation>Tema de odometría</translation></message>
 <message><source>重启后生效</source><translation>Tras reiniciar</translation></message>
+<message><source>重命名</source><translation>Renombrar</translation></message>
+<message><source>重命名失败</source><translation>No se pudo renombrar el proyecto</translation></message>
 <message><source>问题反馈</source><translation>Comentarios</translation></message>
 <message><source>隐私政策</source><translation>Aviso de privacidad</translation></message>
 <message><source>雷达型号</source><translation>Modelo de LiDAR</translation></message>
@@ -253,5 +290,6 @@
 <message><source>项目大小</source><translation>Tamaño</translation></message>
 <message><source>项目已保存到设备。</source><translation>El proyecto se ha guardado en el escáner.</translation></message>
 <message><source>预载版本：</source><translation>En el teléfono: </translation></message>
+<message><source>高度</source><translation>Altura</translation></message>
 </context>
 </TS>

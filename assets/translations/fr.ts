@@ -36,6 +36,10 @@
 <message><source>下载完成</source><translation>Téléchargement terminé</translation></message>
 <message><source>下载进度</source><translation>Progression</translation></message>
 <message><source>不再提示此版本</source><translation>Ne plus me proposer cette version</translation></message>
+<message><source>从手机中删除？</source><translation>Supprimer du téléphone ?</translation></message>
+<message><source>从扫描仪下载的项目会显示在这里。</source><translation>Les projets téléchargés depuis le scanner s’affichent ici.</translation></message>
+<message><source>从扫描仪中删除？</source><translation>Supprimer du scanner ?</translation></message>
+<message><source>以及另外 {0} 个</source><translation>et {0} de plus</translation></message>
 <message><source>作业中，禁止此操作</source><translation>Impossible pendant que le scanner travaille</translation></message>
 <message><source>作业报告</source><translation>Rapport</translation></message>
 <message><source>作业时间</source><translation>Durée</translation></message>
@@ -54,9 +58,11 @@
 <message><source>准备中</source><translation>Préparation</translation></message>
 <message><source>初始化中，请保持设备静止</source><translation>Initialisation. Ne bougez pas le scanner</translation></message>
 <message><source>删除</source><translation>Supprimer</translation></message>
+<message><source>删除后无法恢复：</source><translation>Suppression définitive de :</translation></message>
 <message><source>删除失败！</source><translation>Échec de la suppression !</translation></message>
 <message><source>删除成功！</source><translation>Supprimé !</translation></message>
 <message><source>删除控制点</source><translation>Supprimer le point</translation></message>
+<message><source>刷新</source><translation>Actualiser</translation></message>
 <message><source>刷新失败</source><translation>Échec de l'actualisation</translation></message>
 <message><source>刷新失败！</source><translation>Échec de l'actualisation !</translation></message>
 <message><source>剩余电量{0}%</source><translation>Batterie à {0} %</translation></message>
@@ -74,7 +80,9 @@
 <message><source>发送模拟RTCM</source><translation>Envoyer un RTCM de test</translation></message>
 <message><source>取消</source><translation>Annuler</translation></message>
 <message><source>右相机</source><translation>Cam. droite</translation></message>
+<message><source>名称只能包含英文字母、数字、汉字、空格和 _ - .</source><translation>Utilisez uniquement lettres sans accent, chiffres, caractères chinois, espaces et _ - .</translation></message>
 <message><source>启用续扫</source><translation>Activer la reprise de scan</translation></message>
+<message><source>回放</source><translation>Revoir</translation></message>
 <message><source>固件升级</source><translation>Mise à jour du micrologiciel</translation></message>
 <message><source>固件有新版本</source><translation>Nouveau micrologiciel</translation></message>
 <message><source>固件版本</source><translation>Version du firmware</translation></message>
@@ -90,13 +98,17 @@
 <message><source>存在同名项目</source><translation>Un projet porte déjà ce nom</translation></message>
 <message><source>安装</source><translation>Installer</translation></message>
 <message><source>完成</source><translation>Terminé</translation></message>
+<message><source>完成的扫描会显示在这里。</source><translation>Les scans terminés s’affichent ici.</translation></message>
 <message><source>实时查看并录制点云</source><translation>Enregistrer et voir en direct</translation></message>
 <message><source>导出</source><translation>Exporter</translation></message>
 <message><source>将设备立于标志点上，然后添加控制点</source><translation>Posez le scanner sur un repère, puis ajoutez un point</translation></message>
+<message><source>尚未连接设备</source><translation>Le scanner n’est pas connecté</translation></message>
 <message><source>左相机</source><translation>Cam. gauche</translation></message>
 <message><source>差分解</source><translation>Différentielle</translation></message>
 <message><source>已保存到 {0}</source><translation>Enregistré dans {0}</translation></message>
+<message><source>已完成格式化，请重新插拔存储卡！</source><translation>Carte formatée. Retirez-la puis réinsérez-la</translation></message>
 <message><source>已连接</source><translation>Connecté</translation></message>
+<message><source>已选 {0} / {1}</source><translation>Sélection : {0} sur {1}</translation></message>
 <message><source>帮助</source><translation>Aide</translation></message>
 <message><source>应用</source><translation>Application</translation></message>
 <message><source>应用有新版本</source><translation>Nouvelle version de l’application</translation></message>
@@ -105,6 +117,8 @@
 <message><source>开始时间</source><translation>Heure de début</translation></message>
 <message><source>开机次数</source><translation>Mises en marche</translation></message>
 <message><source>异常</source><translation>Anomalie</translation></message>
+<message><source>强度</source><translation>Intensité</translation></message>
+<message><source>当前SD卡格式不兼容，请格式化后重试</source><translation>Le format de la carte SD est incompatible. Formatez-la et réessayez</translation></message>
 <message><source>当前版本：</source><translation>Version actuelle : </translation></message>
 <message><source>录制中Recorder状态异常</source><translation>L'enregistreur ne fonctionne pas correctement : des données peuvent être perdues. Il est conseillé d'arrêter puis de relancer le scan.</translation></message>
 <message><source>循环次数</source><translation>Cycles de charge</translation></message>
@@ -113,10 +127,12 @@
 <message><source>总作业距离</source><translation>Distance totale</translation></message>
 <message><source>惯导模式</source><translation>Mode inertiel</translation></message>
 <message><source>手动输入模式</source><translation>Saisie manuelle</translation></message>
+<message><source>手机</source><translation>Téléphone</translation></message>
 <message><source>手机网络</source><translation>Téléphone</translation></message>
 <message><source>打开三维视图</source><translation>Ouvrir la vue 3D</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Allumez le scanner, puis rejoignez son réseau Wi-Fi.</translation></message>
 <message><source>扫描</source><translation>Numériser</translation></message>
+<message><source>扫描仪</source><translation>Scanner</translation></message>
 <message><source>扫描仪固件</source><translation>Micrologiciel</translation></message>
 <message><source>扫描仪地址</source><translation>Adresse du scanner</translation></message>
 <message><source>扫描警告</source><translation>Alerte de scan</translation></message>
@@ -132,13 +148,19 @@
 <message><source>收集中</source><translation>Acquisition</translation></message>
 <message><source>放置设备</source><translation>Posez le scanner</translation></message>
 <message><source>故障详情</source><translation>Détails du défaut</translation></message>
+<message><source>数据下载</source><translation>Télécharger le projet</translation></message>
+<message><source>数据下载过程中请勿关闭软件</source><translation>Ne fermez pas l’application pendant le téléchargement</translation></message>
 <message><source>数据保存中</source><translation>Enregistrement</translation></message>
 <message><source>数据采集中</source><translation>Scan en cours</translation></message>
+<message><source>文件为空或已损坏，请重新下载。</source><translation>Le fichier est vide ou endommagé. Téléchargez-le à nouveau.</translation></message>
+<message><source>文件缺失</source><translation>Fichier manquant. Téléchargez d’abord le projet</translation></message>
 <message><source>断点续扫</source><translation>Reprise de scan</translation></message>
 <message><source>新建项目</source><translation>Nouveau projet</translation></message>
 <message><source>无</source><translation>Aucun</translation></message>
 <message><source>无法打开文档</source><translation>Impossible d’ouvrir le document</translation></message>
 <message><source>无法显示三维视图</source><translation>Impossible d'afficher la vue 3D</translation></message>
+<message><source>无法显示此点云</source><translation>Impossible d’afficher ce nuage de points</translation></message>
+<message><source>无法读取项目列表</source><translation>Impossible de lire les projets</translation></message>
 <message><source>无解</source><translation>Aucune solution</translation></message>
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>Nous écrire à {0} ?</translation></message>
 <message><source>是否安装固件？</source><translation>Installer le micrologiciel ?</translation></message>
@@ -147,6 +169,7 @@
 <message><source>暂无挂载点</source><translation>Aucun point de montage</translation></message>
 <message><source>暂无控制点</source><translation>Aucun point pour l'instant</translation></message>
 <message><source>暂无此故障的说明</source><translation>Aucune description de ce défaut n’est disponible.</translation></message>
+<message><source>暂无项目</source><translation>Aucun projet</translation></message>
 <message><source>更新</source><translation>Mettre à jour</translation></message>
 <message><source>最新在前</source><translation>Récents d'abord</translation></message>
 <message><source>最新版本：</source><translation>Dernière version : </translation></message>
@@ -157,15 +180,21 @@
 <message><source>未收到设备状态</source><translation>Aucun état reçu du scanner</translation></message>
 <message><source>未知</source><translation>Inconnu</translation></message>
 <message><source>未连接</source><translation>Non connecté</translation></message>
+<message><source>本地剩余空间&lt;color=#{0}&gt;{1}&lt;/color&gt;</source><translation>· Sur le téléphone : &lt;color=#{0}&gt;{1}&lt;/color&gt;</translation></message>
 <message><source>权限</source><translation>Accès</translation></message>
 <message><source>查找设备</source><translation>Chercher l’appareil</translation></message>
 <message><source>查看和管理项目</source><translation>Voir et gérer les projets</translation></message>
+<message><source>格式化失败，请手动格式化为NTFS格式！</source><translation>Échec du formatage. Formatez la carte en NTFS sur un ordinateur</translation></message>
+<message><source>格式化存储卡</source><translation>Formater la carte</translation></message>
+<message><source>格式化存储卡？</source><translation>Formater la carte SD ?</translation></message>
+<message><source>格式化将清除卡内所有数据！请谨慎选择！</source><translation>Le formatage efface toutes les données de la carte. Cette action est irréversible.</translation></message>
 <message><source>检测到回环</source><translation>Boucle fermée</translation></message>
 <message><source>检测到本地已预载固件 {0}&#13;&#10;设备当前固件 {1}</source><translation>Le micrologiciel {0} est prêt sur ce téléphone.&#13;&#10;Le scanner utilise {1}.</translation></message>
 <message><source>椭球高：</source><translation>Hauteur ellipsoïdale : </translation></message>
 <message><source>模拟器模式</source><translation>Mode simulateur</translation></message>
 <message><source>正在保存项目</source><translation>Enregistrement du projet</translation></message>
 <message><source>正在初始化</source><translation>Initialisation</translation></message>
+<message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>Formatage…&#10;N’utilisez pas le scanner</translation></message>
 <message><source>正在识别扫描仪…</source><translation>Identification du scanner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>Ce module ne fournit aucune mesure</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>Cet appareil ne prend pas en charge OpenGL ES 3.1. La numérisation n'est pas affectée.</translation></message>
@@ -186,6 +215,7 @@
 <message><source>电话支持</source><translation>Appeler l’assistance</translation></message>
 <message><source>电量</source><translation>Batterie</translation></message>
 <message><source>相册</source><translation>Album</translation></message>
+<message><source>真彩色</source><translation>Couleur réelle</translation></message>
 <message><source>硬件版本</source><translation>Version matérielle</translation></message>
 <message><source>确定</source><translation>OK</translation></message>
 <message><source>禁用区域</source><translation>Interdite</translation></message>
@@ -202,8 +232,11 @@
 <message><source>获取网关</source><translation>Obtenir la passerelle</translation></message>
 <message><source>蓝牙</source><translation>Bluetooth</translation></message>
 <message><source>解状态</source><translation>Solution</translation></message>
+<message><source>设备&lt;color=#{0}&gt;未插入SD卡&lt;/color&gt;</source><translation>Scanner : &lt;color=#{0}&gt;pas de carte SD&lt;/color&gt;</translation></message>
 <message><source>设备上没有项目，或未能读取项目列表</source><translation>Le scanner n'en a aucun ou n'a pas envoyé sa liste</translation></message>
 <message><source>设备健康</source><translation>État du scanner</translation></message>
+<message><source>设备剩余空间&lt;color=#{0}&gt;{1}&lt;/color&gt;</source><translation>Libre sur le scanner : &lt;color=#{0}&gt;{1}&lt;/color&gt;</translation></message>
+<message><source>设备剩余空间&lt;color=#{0}&gt;未知&lt;/color&gt;</source><translation>Libre sur le scanner : &lt;color=#{0}&gt;inconnu&lt;/color&gt;</translation></message>
 <message><source>设备存储空间不足</source><translation>Stockage du scanner plein</translation></message>
 <message><source>设备存储空间不足，数据强制保存中</source><translation>Stockage plein. Enregistrement forcé</translation></message>
 <message><source>设备就绪</source><translation>Prêt</translation></message>
@@ -216,12 +249,14 @@
 <message><source>设备连接已断开</source><translation>Appareil déconnecté</translation></message>
 <message><source>语言</source><translation>Langue</translation></message>
 <message><source>请保持设备静止，直到开始采集</source><translation>Ne bougez pas le scanner avant le début du scan</translation></message>
+<message><source>请先下载项目，再回放其点云。</source><translation>Téléchargez un projet pour revoir son nuage de points.</translation></message>
 <message><source>请先连接扫描仪</source><translation>Connectez d’abord le scanner</translation></message>
 <message><source>请勿使用VPN</source><translation>Veuillez désactiver le VPN.</translation></message>
 <message><source>请勿关闭设备或取出SD卡</source><translation>N'éteignez pas le scanner et ne retirez pas la carte SD</translation></message>
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>Laissez l’application ouverte. Après le téléchargement, connectez le scanner : la mise à jour sera proposée.</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Choisissez le bon réseau dans les réglages Wi-Fi.</translation></message>
 <message><source>请将设备平稳放置，朝向特征丰富的区域，初始化期间请勿移动或遮挡设备。</source><translation>Posez-le sur une surface stable, face à une zone riche en détails. Ne le déplacez pas et ne le masquez pas pendant l'initialisation.</translation></message>
+<message><source>请检查与扫描仪的连接，然后刷新。</source><translation>Vérifiez la connexion au scanner, puis actualisez.</translation></message>
 <message><source>请选择要续扫的项目</source><translation>Choisissez le projet à poursuivre</translation></message>
 <message><source>读写</source><translation>Lecture et écriture</translation></message>
 <message><source>调试</source><translation>Débogage</translation></message>
@@ -246,6 +281,8 @@
 <message><source>采集进度</source><translation>Progression</translation></message>
 <message><source>里程计话题</source><translation>Topic d’odométrie</translation></message>
 <message><source>重启后生效</source><translation>Après redémarrage</translation></message>
+<message><source>重命名</source><translation>Renommer</translation></message>
+<message><source>重命名失败</source><translation>Impossible de renommer le projet</translation></message>
 <message><source>问题反馈</source><translation>Commentaires</translation></message>
 <message><source>隐私政策</source><translation>Avis de confidentialité</translation></message>
 <message><source>雷达型号</source><translation>Modèle de LiDAR</translation></message>
@@ -253,5 +290,6 @@
 <message><source>项目大小</source><translation>Taille du projet</translation></message>
 <message><source>项目已保存到设备。</source><translation>Le projet a été enregistré sur le scanner.</translation></message>
 <message><source>预载版本：</source><translation>Sur le téléphone : </translation></message>
+<message><source>高度</source><translation>Hauteur</translation></message>
 </context>
 </TS>

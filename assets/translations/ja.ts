@@ -36,6 +36,10 @@
 <message><source>下载完成</source><translation>ダウンロード完了</translation></message>
 <message><source>下载进度</source><translation>進行状況</translation></message>
 <message><source>不再提示此版本</source><translation>このバージョンを今後通知しない</translation></message>
+<message><source>从手机中删除？</source><translation>本体から削除しますか？</translation></message>
+<message><source>从扫描仪下载的项目会显示在这里。</source><translation>スキャナーからダウンロードしたプロジェクトがここに表示されます。</translation></message>
+<message><source>从扫描仪中删除？</source><translation>スキャナーから削除しますか？</translation></message>
+<message><source>以及另外 {0} 个</source><translation>ほか {0} 件</translation></message>
 <message><source>作业中，禁止此操作</source><translation>作業中はこの操作を行えません</translation></message>
 <message><source>作业报告</source><translation>作業レポート</translation></message>
 <message><source>作业时间</source><translation>作業時間</translation></message>
@@ -54,9 +58,11 @@
 <message><source>准备中</source><translation>準備中</translation></message>
 <message><source>初始化中，请保持设备静止</source><translation>初期化中。動かさないでください</translation></message>
 <message><source>删除</source><translation>削除</translation></message>
+<message><source>删除后无法恢复：</source><translation>削除すると元に戻せません：</translation></message>
 <message><source>删除失败！</source><translation>削除に失敗しました！</translation></message>
 <message><source>删除成功！</source><translation>削除しました！</translation></message>
 <message><source>删除控制点</source><translation>標定点を削除</translation></message>
+<message><source>刷新</source><translation>更新</translation></message>
 <message><source>刷新失败</source><translation>更新に失敗しました</translation></message>
 <message><source>刷新失败！</source><translation>更新に失敗しました！</translation></message>
 <message><source>剩余电量{0}%</source><translation>バッテリー残量 {0}%</translation></message>
@@ -74,7 +80,9 @@
 <message><source>发送模拟RTCM</source><translation>テストRTCMを送信</translation></message>
 <message><source>取消</source><translation>キャンセル</translation></message>
 <message><source>右相机</source><translation>右カメラ</translation></message>
+<message><source>名称只能包含英文字母、数字、汉字、空格和 _ - .</source><translation>使用できるのは英字、数字、漢字、スペース、_ - . のみです</translation></message>
 <message><source>启用续扫</source><translation>スキャン再開を有効にする</translation></message>
+<message><source>回放</source><translation>再生</translation></message>
 <message><source>固件升级</source><translation>ファームウェアの更新</translation></message>
 <message><source>固件有新版本</source><translation>新しいファームウェア</translation></message>
 <message><source>固件版本</source><translation>ファームウェアバージョン</translation></message>
@@ -90,13 +98,17 @@
 <message><source>存在同名项目</source><translation>同じ名前のプロジェクトがあります</translation></message>
 <message><source>安装</source><translation>インストール</translation></message>
 <message><source>完成</source><translation>完了</translation></message>
+<message><source>完成的扫描会显示在这里。</source><translation>完了したスキャンがここに表示されます。</translation></message>
 <message><source>实时查看并录制点云</source><translation>点群を記録してライブ表示</translation></message>
 <message><source>导出</source><translation>書き出す</translation></message>
 <message><source>将设备立于标志点上，然后添加控制点</source><translation>スキャナーを標識の上に置いてから追加します</translation></message>
+<message><source>尚未连接设备</source><translation>スキャナーが接続されていません</translation></message>
 <message><source>左相机</source><translation>左カメラ</translation></message>
 <message><source>差分解</source><translation>DGNSS</translation></message>
 <message><source>已保存到 {0}</source><translation>{0} に保存しました</translation></message>
+<message><source>已完成格式化，请重新插拔存储卡！</source><translation>初期化が完了しました。カードを挿し直してください</translation></message>
 <message><source>已连接</source><translation>接続済み</translation></message>
+<message><source>已选 {0} / {1}</source><translation>{1} 件中 {0} 件を選択</translation></message>
 <message><source>帮助</source><translation>ヘルプ</translation></message>
 <message><source>应用</source><translation>アプリ</translation></message>
 <message><source>应用有新版本</source><translation>アプリの新バージョン</translation></message>
@@ -105,6 +117,8 @@
 <message><source>开始时间</source><translation>開始時刻</translation></message>
 <message><source>开机次数</source><translation>起動回数</translation></message>
 <message><source>异常</source><translation>異常</translation></message>
+<message><source>强度</source><translation>反射強度</translation></message>
+<message><source>当前SD卡格式不兼容，请格式化后重试</source><translation>SDカードの形式に対応していません。初期化してから再試行してください</translation></message>
 <message><source>当前版本：</source><translation>現在のバージョン：</translation></message>
 <message><source>录制中Recorder状态异常</source><translation>レコーダーが正常に動作していないため、データが失われる可能性があります。停止して再スキャンすることをお勧めします。</translation></message>
 <message><source>循环次数</source><translation>充放電回数</translation></message>
@@ -113,10 +127,12 @@
 <message><source>总作业距离</source><translation>総作業距離</translation></message>
 <message><source>惯导模式</source><translation>慣性航法モード</translation></message>
 <message><source>手动输入模式</source><translation>手動入力モード</translation></message>
+<message><source>手机</source><translation>本体</translation></message>
 <message><source>手机网络</source><translation>スマホ</translation></message>
 <message><source>打开三维视图</source><translation>3D ビューを開く</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>スキャナーの電源を入れ、その Wi-Fi に接続します。</translation></message>
 <message><source>扫描</source><translation>スキャン</translation></message>
+<message><source>扫描仪</source><translation>スキャナー</translation></message>
 <message><source>扫描仪固件</source><translation>ファームウェア</translation></message>
 <message><source>扫描仪地址</source><translation>スキャナーのアドレス</translation></message>
 <message><source>扫描警告</source><translation>スキャンの警告</translation></message>
@@ -132,13 +148,19 @@
 <message><source>收集中</source><translation>収集中</translation></message>
 <message><source>放置设备</source><translation>スキャナーを置く</translation></message>
 <message><source>故障详情</source><translation>障害の詳細</translation></message>
+<message><source>数据下载</source><translation>データのダウンロード</translation></message>
+<message><source>数据下载过程中请勿关闭软件</source><translation>ダウンロード中はアプリを閉じないでください</translation></message>
 <message><source>数据保存中</source><translation>保存中</translation></message>
 <message><source>数据采集中</source><translation>スキャン中</translation></message>
+<message><source>文件为空或已损坏，请重新下载。</source><translation>ファイルが空か破損しています。再ダウンロードしてください。</translation></message>
+<message><source>文件缺失</source><translation>ファイルがありません。先にダウンロードしてください</translation></message>
 <message><source>断点续扫</source><translation>スキャンの再開</translation></message>
 <message><source>新建项目</source><translation>新規プロジェクト</translation></message>
 <message><source>无</source><translation>なし</translation></message>
 <message><source>无法打开文档</source><translation>ドキュメントを開けません</translation></message>
 <message><source>无法显示三维视图</source><translation>3Dビューを表示できません</translation></message>
+<message><source>无法显示此点云</source><translation>この点群は表示できません</translation></message>
+<message><source>无法读取项目列表</source><translation>プロジェクト一覧を取得できません</translation></message>
 <message><source>无解</source><translation>測位不可</translation></message>
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>{0} にメールを送りますか？</translation></message>
 <message><source>是否安装固件？</source><translation>インストールしますか？</translation></message>
@@ -147,6 +169,7 @@
 <message><source>暂无挂载点</source><translation>マウントポイントがありません</translation></message>
 <message><source>暂无控制点</source><translation>標定点はまだありません</translation></message>
 <message><source>暂无此故障的说明</source><translation>この障害の説明はありません。</translation></message>
+<message><source>暂无项目</source><translation>プロジェクトはまだありません</translation></message>
 <message><source>更新</source><translation>更新</translation></message>
 <message><source>最新在前</source><translation>新しい順</translation></message>
 <message><source>最新版本：</source><translation>最新バージョン：</translation></message>
@@ -157,15 +180,21 @@
 <message><source>未收到设备状态</source><translation>スキャナーの状態を受信できません</translation></message>
 <message><source>未知</source><translation>不明</translation></message>
 <message><source>未连接</source><translation>未接続</translation></message>
+<message><source>本地剩余空间&lt;color=#{0}&gt;{1}&lt;/color&gt;</source><translation>· 本体の空き容量：&lt;color=#{0}&gt;{1}&lt;/color&gt;</translation></message>
 <message><source>权限</source><translation>アクセス権</translation></message>
 <message><source>查找设备</source><translation>デバイスを検索</translation></message>
 <message><source>查看和管理项目</source><translation>プロジェクトの表示と管理</translation></message>
+<message><source>格式化失败，请手动格式化为NTFS格式！</source><translation>初期化に失敗しました。パソコンでNTFS形式に初期化してください</translation></message>
+<message><source>格式化存储卡</source><translation>カードを初期化</translation></message>
+<message><source>格式化存储卡？</source><translation>SDカードを初期化しますか？</translation></message>
+<message><source>格式化将清除卡内所有数据！请谨慎选择！</source><translation>初期化するとカード内のデータはすべて消去され、元に戻せません。</translation></message>
 <message><source>检测到回环</source><translation>ループを検出しました</translation></message>
 <message><source>检测到本地已预载固件 {0}&#13;&#10;设备当前固件 {1}</source><translation>ファームウェア {0} をダウンロード済みです。&#13;&#10;スキャナーは現在 {1} です。</translation></message>
 <message><source>椭球高：</source><translation>楕円体高：</translation></message>
 <message><source>模拟器模式</source><translation>シミュレーターモード</translation></message>
 <message><source>正在保存项目</source><translation>プロジェクトを保存しています</translation></message>
 <message><source>正在初始化</source><translation>初期化しています</translation></message>
+<message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>初期化中…&#10;操作しないでください</translation></message>
 <message><source>正在识别扫描仪…</source><translation>スキャナーを確認中…</translation></message>
 <message><source>此模块没有更多数据</source><translation>このモジュールに測定値はありません</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>この端末は OpenGL ES 3.1 に対応していません。スキャンには影響しません。</translation></message>
@@ -186,6 +215,7 @@
 <message><source>电话支持</source><translation>電話サポート</translation></message>
 <message><source>电量</source><translation>バッテリー</translation></message>
 <message><source>相册</source><translation>アルバム</translation></message>
+<message><source>真彩色</source><translation>実色</translation></message>
 <message><source>硬件版本</source><translation>ハードウェアバージョン</translation></message>
 <message><source>确定</source><translation>OK</translation></message>
 <message><source>禁用区域</source><translation>禁止</translation></message>
@@ -202,8 +232,11 @@
 <message><source>获取网关</source><translation>ゲートウェイを取得</translation></message>
 <message><source>蓝牙</source><translation>Bluetooth</translation></message>
 <message><source>解状态</source><translation>測位状態</translation></message>
+<message><source>设备&lt;color=#{0}&gt;未插入SD卡&lt;/color&gt;</source><translation>スキャナー：&lt;color=#{0}&gt;SDカードなし&lt;/color&gt;</translation></message>
 <message><source>设备上没有项目，或未能读取项目列表</source><translation>プロジェクトがないか、一覧を取得できませんでした</translation></message>
 <message><source>设备健康</source><translation>スキャナーの状態</translation></message>
+<message><source>设备剩余空间&lt;color=#{0}&gt;{1}&lt;/color&gt;</source><translation>スキャナーの空き容量：&lt;color=#{0}&gt;{1}&lt;/color&gt;</translation></message>
+<message><source>设备剩余空间&lt;color=#{0}&gt;未知&lt;/color&gt;</source><translation>スキャナーの空き容量：&lt;color=#{0}&gt;不明&lt;/color&gt;</translation></message>
 <message><source>设备存储空间不足</source><translation>スキャナーの空き容量が不足しています</translation></message>
 <message><source>设备存储空间不足，数据强制保存中</source><translation>容量不足のため強制保存中</translation></message>
 <message><source>设备就绪</source><translation>準備完了</translation></message>
@@ -216,12 +249,14 @@
 <message><source>设备连接已断开</source><translation>デバイスとの接続が切れました</translation></message>
 <message><source>语言</source><translation>言語</translation></message>
 <message><source>请保持设备静止，直到开始采集</source><translation>スキャンが始まるまで動かさないでください</translation></message>
+<message><source>请先下载项目，再回放其点云。</source><translation>点群を再生するには、先にダウンロードしてください。</translation></message>
 <message><source>请先连接扫描仪</source><translation>先にスキャナーを接続</translation></message>
 <message><source>请勿使用VPN</source><translation>VPNをオフにしてください。</translation></message>
 <message><source>请勿关闭设备或取出SD卡</source><translation>電源を切ったりSDカードを抜いたりしないでください</translation></message>
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>アプリを閉じないでください。ダウンロード後にスキャナーを接続すると、更新が案内されます。</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Wi-Fi設定で適切なネットワークを選択してください。</translation></message>
 <message><source>请将设备平稳放置，朝向特征丰富的区域，初始化期间请勿移动或遮挡设备。</source><translation>安定した場所に置き、特徴の多い方向に向けてください。初期化中は動かしたり遮ったりしないでください。</translation></message>
+<message><source>请检查与扫描仪的连接，然后刷新。</source><translation>スキャナーとの接続を確認してから更新してください。</translation></message>
 <message><source>请选择要续扫的项目</source><translation>再開するプロジェクトを選択</translation></message>
 <message><source>读写</source><translation>読み書き</translation></message>
 <message><source>调试</source><translation>デバッグ</translation></message>
@@ -246,6 +281,8 @@
 <message><source>采集进度</source><translation>進行状況</translation></message>
 <message><source>里程计话题</source><translation>オドメトリトピック</translation></message>
 <message><source>重启后生效</source><translation>再起動後に有効</translation></message>
+<message><source>重命名</source><translation>名前を変更</translation></message>
+<message><source>重命名失败</source><translation>名前を変更できませんでした</translation></message>
 <message><source>问题反馈</source><translation>フィードバック</translation></message>
 <message><source>隐私政策</source><translation>プライバシーポリシー</translation></message>
 <message><source>雷达型号</source><translation>LiDARの型番</translation></message>
@@ -253,5 +290,6 @@
 <message><source>项目大小</source><translation>プロジェクトサイズ</translation></message>
 <message><source>项目已保存到设备。</source><translation>プロジェクトをスキャナーに保存しました。</translation></message>
 <message><source>预载版本：</source><translation>ダウンロード済み：</translation></message>
+<message><source>高度</source><translation>高さ</translation></message>
 </context>
 </TS>

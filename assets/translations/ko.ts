@@ -36,6 +36,10 @@
 <message><source>下载完成</source><translation>다운로드 완료</translation></message>
 <message><source>下载进度</source><translation>다운로드 진행률</translation></message>
 <message><source>不再提示此版本</source><translation>이 버전 다시 알리지 않기</translation></message>
+<message><source>从手机中删除？</source><translation>휴대폰에서 삭제할까요?</translation></message>
+<message><source>从扫描仪下载的项目会显示在这里。</source><translation>스캐너에서 다운로드한 프로젝트가 여기에 표시됩니다.</translation></message>
+<message><source>从扫描仪中删除？</source><translation>스캐너에서 삭제할까요?</translation></message>
+<message><source>以及另外 {0} 个</source><translation>외 {0}개</translation></message>
 <message><source>作业中，禁止此操作</source><translation>작업 중에는 할 수 없습니다</translation></message>
 <message><source>作业报告</source><translation>작업 보고서</translation></message>
 <message><source>作业时间</source><translation>작업 시간</translation></message>
@@ -54,9 +58,11 @@
 <message><source>准备中</source><translation>준비 중</translation></message>
 <message><source>初始化中，请保持设备静止</source><translation>초기화 중. 스캐너를 움직이지 마세요</translation></message>
 <message><source>删除</source><translation>삭제</translation></message>
+<message><source>删除后无法恢复：</source><translation>삭제하면 복구할 수 없습니다:</translation></message>
 <message><source>删除失败！</source><translation>삭제 실패!</translation></message>
 <message><source>删除成功！</source><translation>삭제되었습니다!</translation></message>
 <message><source>删除控制点</source><translation>기준점 삭제</translation></message>
+<message><source>刷新</source><translation>새로 고침</translation></message>
 <message><source>刷新失败</source><translation>새로 고침 실패</translation></message>
 <message><source>刷新失败！</source><translation>새로 고침 실패!</translation></message>
 <message><source>剩余电量{0}%</source><translation>배터리 잔량 {0}%</translation></message>
@@ -74,7 +80,9 @@
 <message><source>发送模拟RTCM</source><translation>테스트 RTCM 전송</translation></message>
 <message><source>取消</source><translation>취소</translation></message>
 <message><source>右相机</source><translation>오른쪽 카메라</translation></message>
+<message><source>名称只能包含英文字母、数字、汉字、空格和 _ - .</source><translation>영문자, 숫자, 한자, 공백 및 _ - . 만 사용할 수 있습니다</translation></message>
 <message><source>启用续扫</source><translation>이어서 스캔 사용</translation></message>
+<message><source>回放</source><translation>재생</translation></message>
 <message><source>固件升级</source><translation>펌웨어 업데이트</translation></message>
 <message><source>固件有新版本</source><translation>새 스캐너 펌웨어</translation></message>
 <message><source>固件版本</source><translation>펌웨어 버전</translation></message>
@@ -90,13 +98,17 @@
 <message><source>存在同名项目</source><translation>같은 이름의 프로젝트가 있습니다</translation></message>
 <message><source>安装</source><translation>설치</translation></message>
 <message><source>完成</source><translation>완료</translation></message>
+<message><source>完成的扫描会显示在这里。</source><translation>완료된 스캔이 여기에 표시됩니다.</translation></message>
 <message><source>实时查看并录制点云</source><translation>기록하고 실시간으로 보기</translation></message>
 <message><source>导出</source><translation>내보내기</translation></message>
 <message><source>将设备立于标志点上，然后添加控制点</source><translation>스캐너를 표지 위에 세운 뒤 추가하세요</translation></message>
+<message><source>尚未连接设备</source><translation>스캐너가 연결되지 않았습니다</translation></message>
 <message><source>左相机</source><translation>왼쪽 카메라</translation></message>
 <message><source>差分解</source><translation>DGNSS</translation></message>
 <message><source>已保存到 {0}</source><translation>{0}에 저장했습니다</translation></message>
+<message><source>已完成格式化，请重新插拔存储卡！</source><translation>포맷이 완료되었습니다. 카드를 뺐다가 다시 넣으세요</translation></message>
 <message><source>已连接</source><translation>연결됨</translation></message>
+<message><source>已选 {0} / {1}</source><translation>{1}개 중 {0}개 선택</translation></message>
 <message><source>帮助</source><translation>도움말</translation></message>
 <message><source>应用</source><translation>앱</translation></message>
 <message><source>应用有新版本</source><translation>새 앱 버전</translation></message>
@@ -105,6 +117,8 @@
 <message><source>开始时间</source><translation>시작 시간</translation></message>
 <message><source>开机次数</source><translation>전원 켠 횟수</translation></message>
 <message><source>异常</source><translation>이상</translation></message>
+<message><source>强度</source><translation>강도</translation></message>
+<message><source>当前SD卡格式不兼容，请格式化后重试</source><translation>SD 카드 형식이 호환되지 않습니다. 포맷 후 다시 시도하세요</translation></message>
 <message><source>当前版本：</source><translation>현재 버전: </translation></message>
 <message><source>录制中Recorder状态异常</source><translation>레코더가 정상 작동하지 않아 데이터가 손실될 수 있습니다. 중지 후 다시 스캔하는 것이 좋습니다.</translation></message>
 <message><source>循环次数</source><translation>충전 사이클</translation></message>
@@ -113,10 +127,12 @@
 <message><source>总作业距离</source><translation>총 작업 거리</translation></message>
 <message><source>惯导模式</source><translation>관성 항법 모드</translation></message>
 <message><source>手动输入模式</source><translation>수동 입력 모드</translation></message>
+<message><source>手机</source><translation>휴대폰</translation></message>
 <message><source>手机网络</source><translation>휴대폰</translation></message>
 <message><source>打开三维视图</source><translation>3D 보기 열기</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>스캐너를 켜고 스캐너의 Wi-Fi에 접속하세요.</translation></message>
 <message><source>扫描</source><translation>스캔</translation></message>
+<message><source>扫描仪</source><translation>스캐너</translation></message>
 <message><source>扫描仪固件</source><translation>스캐너 펌웨어</translation></message>
 <message><source>扫描仪地址</source><translation>스캐너 주소</translation></message>
 <message><source>扫描警告</source><translation>스캔 경고</translation></message>
@@ -132,13 +148,19 @@
 <message><source>收集中</source><translation>수집 중</translation></message>
 <message><source>放置设备</source><translation>스캐너 놓기</translation></message>
 <message><source>故障详情</source><translation>오류 세부 정보</translation></message>
+<message><source>数据下载</source><translation>데이터 다운로드</translation></message>
+<message><source>数据下载过程中请勿关闭软件</source><translation>다운로드 중에는 앱을 닫지 마세요</translation></message>
 <message><source>数据保存中</source><translation>저장 중</translation></message>
 <message><source>数据采集中</source><translation>스캔 중</translation></message>
+<message><source>文件为空或已损坏，请重新下载。</source><translation>파일이 비어 있거나 손상되었습니다. 다시 다운로드하세요.</translation></message>
+<message><source>文件缺失</source><translation>파일이 없습니다. 먼저 다운로드하세요</translation></message>
 <message><source>断点续扫</source><translation>이어서 스캔</translation></message>
 <message><source>新建项目</source><translation>새 프로젝트</translation></message>
 <message><source>无</source><translation>없음</translation></message>
 <message><source>无法打开文档</source><translation>문서를 열 수 없습니다</translation></message>
 <message><source>无法显示三维视图</source><translation>3D 보기를 표시할 수 없습니다</translation></message>
+<message><source>无法显示此点云</source><translation>이 포인트 클라우드를 표시할 수 없습니다</translation></message>
+<message><source>无法读取项目列表</source><translation>프로젝트 목록을 읽을 수 없습니다</translation></message>
 <message><source>无解</source><translation>측위 불가</translation></message>
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>{0}(으)로 메일을 보낼까요?</translation></message>
 <message><source>是否安装固件？</source><translation>펌웨어를 설치할까요?</translation></message>
@@ -147,6 +169,7 @@
 <message><source>暂无挂载点</source><translation>마운트 포인트 없음</translation></message>
 <message><source>暂无控制点</source><translation>기준점이 없습니다</translation></message>
 <message><source>暂无此故障的说明</source><translation>이 오류에 대한 설명이 없습니다.</translation></message>
+<message><source>暂无项目</source><translation>아직 프로젝트가 없습니다</translation></message>
 <message><source>更新</source><translation>업데이트</translation></message>
 <message><source>最新在前</source><translation>최신 순</translation></message>
 <message><source>最新版本：</source><translation>최신 버전: </translation></message>
@@ -157,15 +180,21 @@
 <message><source>未收到设备状态</source><translation>스캐너 상태를 받지 못했습니다</translation></message>
 <message><source>未知</source><translation>알 수 없음</translation></message>
 <message><source>未连接</source><translation>연결 안 됨</translation></message>
+<message><source>本地剩余空间&lt;color=#{0}&gt;{1}&lt;/color&gt;</source><translation>· 휴대폰 여유 공간: &lt;color=#{0}&gt;{1}&lt;/color&gt;</translation></message>
 <message><source>权限</source><translation>권한</translation></message>
 <message><source>查找设备</source><translation>장치 찾기</translation></message>
 <message><source>查看和管理项目</source><translation>프로젝트 보기 및 관리</translation></message>
+<message><source>格式化失败，请手动格式化为NTFS格式！</source><translation>포맷에 실패했습니다. 컴퓨터에서 NTFS로 포맷하세요</translation></message>
+<message><source>格式化存储卡</source><translation>카드 포맷</translation></message>
+<message><source>格式化存储卡？</source><translation>SD 카드를 포맷할까요?</translation></message>
+<message><source>格式化将清除卡内所有数据！请谨慎选择！</source><translation>포맷하면 카드의 모든 데이터가 삭제되며 되돌릴 수 없습니다.</translation></message>
 <message><source>检测到回环</source><translation>루프가 감지되었습니다</translation></message>
 <message><source>检测到本地已预载固件 {0}&#13;&#10;设备当前固件 {1}</source><translation>휴대폰에 펌웨어 {0}이(가) 준비되어 있습니다.&#13;&#10;장치의 현재 펌웨어는 {1}입니다.</translation></message>
 <message><source>椭球高：</source><translation>타원체고: </translation></message>
 <message><source>模拟器模式</source><translation>시뮬레이터 모드</translation></message>
 <message><source>正在保存项目</source><translation>프로젝트 저장 중</translation></message>
 <message><source>正在初始化</source><translation>초기화 중</translation></message>
+<message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>포맷 중…&#10;조작하지 마세요</translation></message>
 <message><source>正在识别扫描仪…</source><translation>스캐너 확인 중…</translation></message>
 <message><source>此模块没有更多数据</source><translation>이 모듈에는 측정값이 없습니다</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>이 기기는 OpenGL ES 3.1을 지원하지 않습니다. 스캔에는 영향이 없습니다.</translation></message>
@@ -186,6 +215,7 @@
 <message><source>电话支持</source><translation>전화 지원</translation></message>
 <message><source>电量</source><translation>배터리</translation></message>
 <message><source>相册</source><translation>앨범</translation></message>
+<message><source>真彩色</source><translation>실제 색상</translation></message>
 <message><source>硬件版本</source><translation>하드웨어 버전</translation></message>
 <message><source>确定</source><translation>확인</translation></message>
 <message><source>禁用区域</source><translation>금지</translation></message>
@@ -202,8 +232,11 @@
 <message><source>获取网关</source><translation>게이트웨이 가져오기</translation></message>
 <message><source>蓝牙</source><translation>블루투스</translation></message>
 <message><source>解状态</source><translation>측위 상태</translation></message>
+<message><source>设备&lt;color=#{0}&gt;未插入SD卡&lt;/color&gt;</source><translation>스캐너: &lt;color=#{0}&gt;SD 카드 없음&lt;/color&gt;</translation></message>
 <message><source>设备上没有项目，或未能读取项目列表</source><translation>프로젝트가 없거나 목록을 받지 못했습니다</translation></message>
 <message><source>设备健康</source><translation>스캐너 상태</translation></message>
+<message><source>设备剩余空间&lt;color=#{0}&gt;{1}&lt;/color&gt;</source><translation>스캐너 여유 공간: &lt;color=#{0}&gt;{1}&lt;/color&gt;</translation></message>
+<message><source>设备剩余空间&lt;color=#{0}&gt;未知&lt;/color&gt;</source><translation>스캐너 여유 공간: &lt;color=#{0}&gt;알 수 없음&lt;/color&gt;</translation></message>
 <message><source>设备存储空间不足</source><translation>스캐너 저장 공간 부족</translation></message>
 <message><source>设备存储空间不足，数据强制保存中</source><translation>저장 공간 부족으로 강제 저장 중</translation></message>
 <message><source>设备就绪</source><translation>준비 완료</translation></message>
@@ -216,12 +249,14 @@
 <message><source>设备连接已断开</source><translation>장치 연결이 끊어졌습니다</translation></message>
 <message><source>语言</source><translation>언어</translation></message>
 <message><source>请保持设备静止，直到开始采集</source><translation>스캔이 시작될 때까지 움직이지 마세요</translation></message>
+<message><source>请先下载项目，再回放其点云。</source><translation>포인트 클라우드를 재생하려면 먼저 다운로드하세요.</translation></message>
 <message><source>请先连接扫描仪</source><translation>먼저 스캐너를 연결하세요</translation></message>
 <message><source>请勿使用VPN</source><translation>VPN을 꺼 주세요.</translation></message>
 <message><source>请勿关闭设备或取出SD卡</source><translation>전원을 끄거나 SD 카드를 빼지 마세요</translation></message>
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>앱을 닫지 마세요. 다운로드 후 장치를 연결하면 업데이트가 안내됩니다.</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Wi-Fi 설정에서 알맞은 네트워크를 선택하세요.</translation></message>
 <message><source>请将设备平稳放置，朝向特征丰富的区域，初始化期间请勿移动或遮挡设备。</source><translation>특징이 많은 곳을 향해 안정된 바닥에 놓으세요. 초기화 중에는 움직이거나 가리지 마세요.</translation></message>
+<message><source>请检查与扫描仪的连接，然后刷新。</source><translation>스캐너 연결을 확인한 후 새로 고치세요.</translation></message>
 <message><source>请选择要续扫的项目</source><translation>이어서 스캔할 프로젝트 선택</translation></message>
 <message><source>读写</source><translation>읽기 및 쓰기</translation></message>
 <message><source>调试</source><translation>디버그</translation></message>
@@ -246,6 +281,8 @@
 <message><source>采集进度</source><translation>진행률</translation></message>
 <message><source>里程计话题</source><translation>오도메트리 토픽</translation></message>
 <message><source>重启后生效</source><translation>다시 시작 후 적용</translation></message>
+<message><source>重命名</source><translation>이름 바꾸기</translation></message>
+<message><source>重命名失败</source><translation>이름을 바꾸지 못했습니다</translation></message>
 <message><source>问题反馈</source><translation>의견 보내기</translation></message>
 <message><source>隐私政策</source><translation>개인정보 처리방침</translation></message>
 <message><source>雷达型号</source><translation>LiDAR 모델</translation></message>
@@ -253,5 +290,6 @@
 <message><source>项目大小</source><translation>프로젝트 크기</translation></message>
 <message><source>项目已保存到设备。</source><translation>프로젝트가 스캐너에 저장되었습니다.</translation></message>
 <message><source>预载版本：</source><translation>받아 둔 버전: </translation></message>
+<message><source>高度</source><translation>높이</translation></message>
 </context>
 </TS>

@@ -36,6 +36,10 @@
 <message><source>下载完成</source><translation>Download concluído</translation></message>
 <message><source>下载进度</source><translation>Progresso</translation></message>
 <message><source>不再提示此版本</source><translation>Não lembrar desta versão</translation></message>
+<message><source>从手机中删除？</source><translation>Excluir do celular?</translation></message>
+<message><source>从扫描仪下载的项目会显示在这里。</source><translation>Os projetos baixados do scanner aparecem aqui.</translation></message>
+<message><source>从扫描仪中删除？</source><translation>Excluir do scanner?</translation></message>
+<message><source>以及另外 {0} 个</source><translation>e mais {0}</translation></message>
 <message><source>作业中，禁止此操作</source><translation>Não é possível enquanto o scanner trabalha</translation></message>
 <message><source>作业报告</source><translation>Relatório</translation></message>
 <message><source>作业时间</source><translation>Tempo</translation></message>
@@ -54,9 +58,11 @@
 <message><source>准备中</source><translation>Preparando</translation></message>
 <message><source>初始化中，请保持设备静止</source><translation>Inicializando. Não mova o scanner</translation></message>
 <message><source>删除</source><translation>Excluir</translation></message>
+<message><source>删除后无法恢复：</source><translation>Será excluído definitivamente:</translation></message>
 <message><source>删除失败！</source><translation>Não foi possível excluir!</translation></message>
 <message><source>删除成功！</source><translation>Excluído!</translation></message>
 <message><source>删除控制点</source><translation>Excluir ponto de controle</translation></message>
+<message><source>刷新</source><translation>Atualizar</translation></message>
 <message><source>刷新失败</source><translation>Falha ao atualizar</translation></message>
 <message><source>刷新失败！</source><translation>Falha ao atualizar!</translation></message>
 <message><source>剩余电量{0}%</source><translation>Bateria em {0}%</translation></message>
@@ -74,7 +80,9 @@
 <message><source>发送模拟RTCM</source><translation>Enviar RTCM de teste</translation></message>
 <message><source>取消</source><translation>Cancelar</translation></message>
 <message><source>右相机</source><translation>Câmera dir.</translation></message>
+<message><source>名称只能包含英文字母、数字、汉字、空格和 _ - .</source><translation>Use apenas letras sem acento, números, caracteres chineses, espaços e _ - .</translation></message>
 <message><source>启用续扫</source><translation>Permitir retomar varreduras</translation></message>
+<message><source>回放</source><translation>Reproduzir</translation></message>
 <message><source>固件升级</source><translation>Atualização do firmware</translation></message>
 <message><source>固件有新版本</source><translation>Novo firmware</translation></message>
 <message><source>固件版本</source><translation>Versão do firmware</translation></message>
@@ -90,13 +98,17 @@
 <message><source>存在同名项目</source><translation>Já existe um projeto com este nome</translation></message>
 <message><source>安装</source><translation>Instalar</translation></message>
 <message><source>完成</source><translation>Concluído</translation></message>
+<message><source>完成的扫描会显示在这里。</source><translation>As digitalizações concluídas aparecem aqui.</translation></message>
 <message><source>实时查看并录制点云</source><translation>Gravar e ver ao vivo</translation></message>
 <message><source>导出</source><translation>Exportar</translation></message>
 <message><source>将设备立于标志点上，然后添加控制点</source><translation>Coloque o scanner sobre um marco e adicione um ponto</translation></message>
+<message><source>尚未连接设备</source><translation>O scanner não está conectado</translation></message>
 <message><source>左相机</source><translation>Câmera esq.</translation></message>
 <message><source>差分解</source><translation>Diferencial</translation></message>
 <message><source>已保存到 {0}</source><translation>Salvo em {0}</translation></message>
+<message><source>已完成格式化，请重新插拔存储卡！</source><translation>Formatado. Remova o cartão e insira-o novamente</translation></message>
 <message><source>已连接</source><translation>Conectado</translation></message>
+<message><source>已选 {0} / {1}</source><translation>Seleção: {0} de {1}</translation></message>
 <message><source>帮助</source><translation>Ajuda</translation></message>
 <message><source>应用</source><translation>Aplicativo</translation></message>
 <message><source>应用有新版本</source><translation>Nova versão do app</translation></message>
@@ -105,6 +117,8 @@
 <message><source>开始时间</source><translation>Hora de início</translation></message>
 <message><source>开机次数</source><translation>Vezes ligado</translation></message>
 <message><source>异常</source><translation>Anormal</translation></message>
+<message><source>强度</source><translation>Intensidade</translation></message>
+<message><source>当前SD卡格式不兼容，请格式化后重试</source><translation>O formato do cartão SD é incompatível. Formate-o e tente novamente</translation></message>
 <message><source>当前版本：</source><translation>Versão atual: </translation></message>
 <message><source>录制中Recorder状态异常</source><translation>O gravador não está funcionando bem e pode haver perda de dados. Convém parar e reiniciar o escaneamento.</translation></message>
 <message><source>循环次数</source><translation>Ciclos de carga</translation></message>
@@ -113,10 +127,12 @@
 <message><source>总作业距离</source><translation>Distância total</translation></message>
 <message><source>惯导模式</source><translation>Modo inercial</translation></message>
 <message><source>手动输入模式</source><translation>Entrada manual</translation></message>
+<message><source>手机</source><translation>Celular</translation></message>
 <message><source>手机网络</source><translation>Telefone</translation></message>
 <message><source>打开三维视图</source><translation>Abrir a vista 3D</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Ligue o scanner e entre na rede Wi-Fi dele.</translation></message>
 <message><source>扫描</source><translation>Escanear</translation></message>
+<message><source>扫描仪</source><translation>Scanner</translation></message>
 <message><source>扫描仪固件</source><translation>Firmware do scanner</translation></message>
 <message><source>扫描仪地址</source><translation>Endereço do scanner</translation></message>
 <message><source>扫描警告</source><translation>Aviso de escaneamento</translation></message>
@@ -132,13 +148,19 @@
 <message><source>收集中</source><translation>Coletando</translation></message>
 <message><source>放置设备</source><translation>Posicione o scanner</translation></message>
 <message><source>故障详情</source><translation>Detalhes da falha</translation></message>
+<message><source>数据下载</source><translation>Baixar projeto</translation></message>
+<message><source>数据下载过程中请勿关闭软件</source><translation>Não feche o aplicativo durante o download</translation></message>
 <message><source>数据保存中</source><translation>Salvando</translation></message>
 <message><source>数据采集中</source><translation>Escaneando</translation></message>
+<message><source>文件为空或已损坏，请重新下载。</source><translation>O arquivo está vazio ou danificado. Baixe-o novamente.</translation></message>
+<message><source>文件缺失</source><translation>Arquivo ausente. Baixe o projeto primeiro</translation></message>
 <message><source>断点续扫</source><translation>Retomar escaneamento</translation></message>
 <message><source>新建项目</source><translation>Novo projeto</translation></message>
 <message><source>无</source><translation>Nenhum</translation></message>
 <message><source>无法打开文档</source><translation>Não foi possível abrir o documento</translation></message>
 <message><source>无法显示三维视图</source><translation>Não é possível mostrar a vista 3D</translation></message>
+<message><source>无法显示此点云</source><translation>Não é possível exibir esta nuvem de pontos</translation></message>
+<message><source>无法读取项目列表</source><translation>Não foi possível ler os projetos</translation></message>
 <message><source>无解</source><translation>Sem solução</translation></message>
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>Enviar um e-mail para {0}?</translation></message>
 <message><source>是否安装固件？</source><translation>Instalar o firmware?</translation></message>
@@ -147,6 +169,7 @@
 <message><source>暂无挂载点</source><translation>Nenhum ponto de montagem</translation></message>
 <message><source>暂无控制点</source><translation>Ainda não há pontos</translation></message>
 <message><source>暂无此故障的说明</source><translation>Não há descrição desta falha.</translation></message>
+<message><source>暂无项目</source><translation>Ainda não há projetos</translation></message>
 <message><source>更新</source><translation>Atualizar</translation></message>
 <message><source>最新在前</source><translation>Recentes primeiro</translation></message>
 <message><source>最新版本：</source><translation>Última versão: </translation></message>
@@ -157,15 +180,21 @@
 <message><source>未收到设备状态</source><translation>O scanner não informa o estado</translation></message>
 <message><source>未知</source><translation>Desconhecido</translation></message>
 <message><source>未连接</source><translation>Não conectado</translation></message>
+<message><source>本地剩余空间&lt;color=#{0}&gt;{1}&lt;/color&gt;</source><translation>· No celular: &lt;color=#{0}&gt;{1}&lt;/color&gt;</translation></message>
 <message><source>权限</source><translation>Acesso</translation></message>
 <message><source>查找设备</source><translation>Procurar dispositivo</translation></message>
 <message><source>查看和管理项目</source><translation>Ver e gerenciar projetos</translation></message>
+<message><source>格式化失败，请手动格式化为NTFS格式！</source><translation>Falha na formatação. Formate o cartão como NTFS em um computador</translation></message>
+<message><source>格式化存储卡</source><translation>Formatar cartão</translation></message>
+<message><source>格式化存储卡？</source><translation>Formatar o cartão SD?</translation></message>
+<message><source>格式化将清除卡内所有数据！请谨慎选择！</source><translation>A formatação apaga todos os dados do cartão. Não é possível desfazer.</translation></message>
 <message><source>检测到回环</source><translation>Loop fechado</translation></message>
 <message><source>检测到本地已预载固件 {0}&#13;&#10;设备当前固件 {1}</source><translation>O firmware {0} está pronto no telefone.&#13;&#10;O scanner tem {1}.</translation></message>
 <message><source>椭球高：</source><translation>Altura elipsoidal: </translation></message>
 <message><source>模拟器模式</source><translation>Modo simulador</translation></message>
 <message><source>正在保存项目</source><translation>Salvando o projeto</translation></message>
 <message><source>正在初始化</source><translation>Inicializando</translation></message>
+<message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>Formatando…&#10;Não use o scanner</translation></message>
 <message><source>正在识别扫描仪…</source><translation>Identificando o scanner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>Este módulo não tem leituras</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>Este dispositivo não suporta OpenGL ES 3.1. A digitalização não é afetada.</translation></message>
@@ -186,6 +215,7 @@
 <message><source>电话支持</source><translation>Ligar para o suporte</translation></message>
 <message><source>电量</source><translation>Bateria</translation></message>
 <message><source>相册</source><translation>Álbum</translation></message>
+<message><source>真彩色</source><translation>Cor real</translation></message>
 <message><source>硬件版本</source><translation>Versão do hardware</translation></message>
 <message><source>确定</source><translation>OK</translation></message>
 <message><source>禁用区域</source><translation>Proibida</translation></message>
@@ -202,8 +232,11 @@
 <message><source>获取网关</source><translation>Obter gateway</translation></message>
 <message><source>蓝牙</source><translation>Bluetooth</translation></message>
 <message><source>解状态</source><translation>Solução</translation></message>
+<message><source>设备&lt;color=#{0}&gt;未插入SD卡&lt;/color&gt;</source><translation>Scanner: &lt;color=#{0}&gt;sem cartão SD&lt;/color&gt;</translation></message>
 <message><source>设备上没有项目，或未能读取项目列表</source><translation>O scanner não tem nenhum ou não enviou a lista</translation></message>
 <message><source>设备健康</source><translation>Estado do scanner</translation></message>
+<message><source>设备剩余空间&lt;color=#{0}&gt;{1}&lt;/color&gt;</source><translation>Livre no scanner: &lt;color=#{0}&gt;{1}&lt;/color&gt;</translation></message>
+<message><source>设备剩余空间&lt;color=#{0}&gt;未知&lt;/color&gt;</source><translation>Livre no scanner: &lt;color=#{0}&gt;desconhecido&lt;/color&gt;</translation></message>
 <message><source>设备存储空间不足</source><translation>Memória do scanner cheia</translation></message>
 <message><source>设备存储空间不足，数据强制保存中</source><translation>Memória cheia. Salvando agora</translation></message>
 <message><source>设备就绪</source><translation>Pronto</translation></message>
@@ -216,12 +249,14 @@
 <message><source>设备连接已断开</source><translation>Dispositivo desconectado</translation></message>
 <message><source>语言</source><translation>Idioma</translation></message>
 <message><source>请保持设备静止，直到开始采集</source><translation>Não mova o scanner até o escaneamento começar</translation></message>
+<message><source>请先下载项目，再回放其点云。</source><translation>Baixe um projeto para reproduzir sua nuvem de pontos.</translation></message>
 <message><source>请先连接扫描仪</source><translation>Conecte o scanner primeiro</translation></message>
 <message><source>请勿使用VPN</source><translation>Desative a VPN.</translation></message>
 <message><source>请勿关闭设备或取出SD卡</source><translation>Não desligue o scanner nem remova o cartão SD</translation></message>
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>Mantenha o app aberto. Após o download, conecte o scanner e a atualização será oferecida.</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Escolha a rede correta nas configurações de Wi-Fi.</translation></message>
 <message><source>请将设备平稳放置，朝向特征丰富的区域，初始化期间请勿移动或遮挡设备。</source><translation>Coloque-o em uma superfície firme, voltado para uma área com muitos detalhes. Não o mova nem o cubra durante a inicialização.</translation></message>
+<message><source>请检查与扫描仪的连接，然后刷新。</source><translation>Verifique a conexão com o scanner e atualize.</translation></message>
 <message><source>请选择要续扫的项目</source><translation>Escolha o projeto a continuar</translation></message>
 <message><source>读写</source><translation>Leitura e gravação</translation></message>
 <message><source>调试</source><translation>Depuração</translation></message>
@@ -246,6 +281,8 @@
 <message><source>采集进度</source><translation>Progresso</translation></message>
 <message><source>里程计话题</source><translation>Tópico de odometria</translation></message>
 <message><source>重启后生效</source><translation>Após reiniciar</translation></message>
+<message><source>重命名</source><translation>Renomear</translation></message>
+<message><source>重命名失败</source><translation>Não foi possível renomear o projeto</translation></message>
 <message><source>问题反馈</source><translation>Comentários</translation></message>
 <message><source>隐私政策</source><translation>Aviso de privacidade</translation></message>
 <message><source>雷达型号</source><translation>Modelo do LiDAR</translation></message>
@@ -253,5 +290,6 @@
 <message><source>项目大小</source><translation>Tamanho</translation></message>
 <message><source>项目已保存到设备。</source><translation>O projeto foi salvo no scanner.</translation></message>
 <message><source>预载版本：</source><translation>No telefone: </translation></message>
+<message><source>高度</source><translation>Altura</translation></message>
 </context>
 </TS>

@@ -36,6 +36,10 @@
 <message><source>下载完成</source><translation>Загрузка завершена</translation></message>
 <message><source>下载进度</source><translation>Ход загрузки</translation></message>
 <message><source>不再提示此版本</source><translation>Не напоминать об этой версии</translation></message>
+<message><source>从手机中删除？</source><translation>Удалить с телефона?</translation></message>
+<message><source>从扫描仪下载的项目会显示在这里。</source><translation>Здесь появятся проекты, загруженные со сканера.</translation></message>
+<message><source>从扫描仪中删除？</source><translation>Удалить со сканера?</translation></message>
+<message><source>以及另外 {0} 个</source><translation>и ещё {0}</translation></message>
 <message><source>作业中，禁止此操作</source><translation>Недоступно во время работы сканера</translation></message>
 <message><source>作业报告</source><translation>Отчёт</translation></message>
 <message><source>作业时间</source><translation>Время</translation></message>
@@ -54,9 +58,11 @@
 <message><source>准备中</source><translation>Подготовка</translation></message>
 <message><source>初始化中，请保持设备静止</source><translation>Инициализация. Не двигайте сканер</translation></message>
 <message><source>删除</source><translation>Удалить</translation></message>
+<message><source>删除后无法恢复：</source><translation>Будет удалено безвозвратно:</translation></message>
 <message><source>删除失败！</source><translation>Не удалось удалить!</translation></message>
 <message><source>删除成功！</source><translation>Удалено!</translation></message>
 <message><source>删除控制点</source><translation>Удалить опорную точку</translation></message>
+<message><source>刷新</source><translation>Обновить</translation></message>
 <message><source>刷新失败</source><translation>Не удалось обновить</translation></message>
 <message><source>刷新失败！</source><translation>Не удалось обновить!</translation></message>
 <message><source>剩余电量{0}%</source><translation>Заряд батареи: {0}%</translation></message>
@@ -74,7 +80,9 @@
 <message><source>发送模拟RTCM</source><translation>Отправить тестовый RTCM</translation></message>
 <message><source>取消</source><translation>Отмена</translation></message>
 <message><source>右相机</source><translation>Правая камера</translation></message>
+<message><source>名称只能包含英文字母、数字、汉字、空格和 _ - .</source><translation>Допустимы только латинские буквы, цифры, иероглифы, пробелы и _ - .</translation></message>
 <message><source>启用续扫</source><translation>Продолжение сканирования</translation></message>
+<message><source>回放</source><translation>Просмотр</translation></message>
 <message><source>固件升级</source><translation>Обновление прошивки</translation></message>
 <message><source>固件有新版本</source><translation>Новая прошивка сканера</translation></message>
 <message><source>固件版本</source><translation>Версия прошивки</translation></message>
@@ -90,13 +98,17 @@
 <message><source>存在同名项目</source><translation>Проект с таким именем уже существует</translation></message>
 <message><source>安装</source><translation>Установить</translation></message>
 <message><source>完成</source><translation>Готово</translation></message>
+<message><source>完成的扫描会显示在这里。</source><translation>Здесь появятся завершённые сканы.</translation></message>
 <message><source>实时查看并录制点云</source><translation>Запись и живой просмотр</translation></message>
 <message><source>导出</source><translation>Экспорт</translation></message>
 <message><source>将设备立于标志点上，然后添加控制点</source><translation>Установите сканер на марку и добавьте точку</translation></message>
+<message><source>尚未连接设备</source><translation>Сканер не подключён</translation></message>
 <message><source>左相机</source><translation>Левая камера</translation></message>
 <message><source>差分解</source><translation>DGNSS</translation></message>
 <message><source>已保存到 {0}</source><translation>Сохранено в {0}</translation></message>
+<message><source>已完成格式化，请重新插拔存储卡！</source><translation>Карта отформатирована. Извлеките её и вставьте снова</translation></message>
 <message><source>已连接</source><translation>Подключено</translation></message>
+<message><source>已选 {0} / {1}</source><translation>Выбрано {0} из {1}</translation></message>
 <message><source>帮助</source><translation>Помощь</translation></message>
 <message><source>应用</source><translation>Приложение</translation></message>
 <message><source>应用有新版本</source><translation>Новая версия приложения</translation></message>
@@ -105,6 +117,8 @@
 <message><source>开始时间</source><translation>Время начала</translation></message>
 <message><source>开机次数</source><translation>Число включений</translation></message>
 <message><source>异常</source><translation>Сбой</translation></message>
+<message><source>强度</source><translation>Интенсивность</translation></message>
+<message><source>当前SD卡格式不兼容，请格式化后重试</source><translation>Формат SD-карты не поддерживается. Отформатируйте её и повторите</translation></message>
 <message><source>当前版本：</source><translation>Текущая версия: </translation></message>
 <message><source>录制中Recorder状态异常</source><translation>Модуль записи работает неправильно, данные могут быть потеряны. Рекомендуется остановить сканирование и начать заново.</translation></message>
 <message><source>循环次数</source><translation>Циклы заряда</translation></message>
@@ -113,10 +127,12 @@
 <message><source>总作业距离</source><translation>Общее расстояние</translation></message>
 <message><source>惯导模式</source><translation>Инерциальный режим</translation></message>
 <message><source>手动输入模式</source><translation>Ручной ввод</translation></message>
+<message><source>手机</source><translation>Телефон</translation></message>
 <message><source>手机网络</source><translation>Телефон</translation></message>
 <message><source>打开三维视图</source><translation>Открыть 3D-вид</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Включите сканер и выберите его сеть Wi-Fi.</translation></message>
 <message><source>扫描</source><translation>Сканирование</translation></message>
+<message><source>扫描仪</source><translation>Сканер</translation></message>
 <message><source>扫描仪固件</source><translation>Прошивка сканера</translation></message>
 <message><source>扫描仪地址</source><translation>Адрес сканера</translation></message>
 <message><source>扫描警告</source><translation>Предупреждение</translation></message>
@@ -132,13 +148,19 @@
 <message><source>收集中</source><translation>Сбор данных</translation></message>
 <message><source>放置设备</source><translation>Установите сканер</translation></message>
 <message><source>故障详情</source><translation>Подробнее</translation></message>
+<message><source>数据下载</source><translation>Загрузка проекта</translation></message>
+<message><source>数据下载过程中请勿关闭软件</source><translation>Не закрывайте приложение во время загрузки</translation></message>
 <message><source>数据保存中</source><translation>Сохранение</translation></message>
 <message><source>数据采集中</source><translation>Идёт сканирование</translation></message>
+<message><source>文件为空或已损坏，请重新下载。</source><translation>Файл пуст или повреждён. Загрузите его заново.</translation></message>
+<message><source>文件缺失</source><translation>Файла нет. Сначала загрузите проект</translation></message>
 <message><source>断点续扫</source><translation>Продолжение съёмки</translation></message>
 <message><source>新建项目</source><translation>Новый проект</translation></message>
 <message><source>无</source><translation>Нет</translation></message>
 <message><source>无法打开文档</source><translation>Не удалось открыть документ</translation></message>
 <message><source>无法显示三维视图</source><translation>Невозможно показать 3D-вид</translation></message>
+<message><source>无法显示此点云</source><translation>Не удалось показать облако точек</translation></message>
+<message><source>无法读取项目列表</source><translation>Не удалось получить список проектов</translation></message>
 <message><source>无解</source><translation>Нет решения</translation></message>
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>Написать нам на {0}?</translation></message>
 <message><source>是否安装固件？</source><translation>Установить прошивку?</translation></message>
@@ -147,6 +169,7 @@
 <message><source>暂无挂载点</source><translation>Нет точек подключения</translation></message>
 <message><source>暂无控制点</source><translation>Опорных точек пока нет</translation></message>
 <message><source>暂无此故障的说明</source><translation>Описание этого сбоя недоступно.</translation></message>
+<message><source>暂无项目</source><translation>Проектов пока нет</translation></message>
 <message><source>更新</source><translation>Обновить</translation></message>
 <message><source>最新在前</source><translation>Сначала новые</translation></message>
 <message><source>最新版本：</source><translation>Последняя версия: </translation></message>
@@ -157,15 +180,21 @@
 <message><source>未收到设备状态</source><translation>Нет данных от сканера</translation></message>
 <message><source>未知</source><translation>Неизвестно</translation></message>
 <message><source>未连接</source><translation>Не подключено</translation></message>
+<message><source>本地剩余空间&lt;color=#{0}&gt;{1}&lt;/color&gt;</source><translation>· На телефоне: &lt;color=#{0}&gt;{1}&lt;/color&gt;</translation></message>
 <message><source>权限</source><translation>Доступ</translation></message>
 <message><source>查找设备</source><translation>Найти устройство</translation></message>
 <message><source>查看和管理项目</source><translation>Просмотр проектов</translation></message>
+<message><source>格式化失败，请手动格式化为NTFS格式！</source><translation>Ошибка форматирования. Отформатируйте карту в NTFS на компьютере</translation></message>
+<message><source>格式化存储卡</source><translation>Форматировать карту</translation></message>
+<message><source>格式化存储卡？</source><translation>Форматировать SD-карту?</translation></message>
+<message><source>格式化将清除卡内所有数据！请谨慎选择！</source><translation>Форматирование удалит с карты все данные. Отменить это нельзя.</translation></message>
 <message><source>检测到回环</source><translation>Петля замкнута</translation></message>
 <message><source>检测到本地已预载固件 {0}&#13;&#10;设备当前固件 {1}</source><translation>На телефон загружена прошивка {0}.&#13;&#10;На сканере установлена {1}.</translation></message>
 <message><source>椭球高：</source><translation>Эллипс. высота: </translation></message>
 <message><source>模拟器模式</source><translation>Режим симуляции</translation></message>
 <message><source>正在保存项目</source><translation>Сохранение проекта</translation></message>
 <message><source>正在初始化</source><translation>Инициализация</translation></message>
+<message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>Форматирование…&#10;Не выполняйте никаких действий</translation></message>
 <message><source>正在识别扫描仪…</source><translation>Определение сканера…</translation></message>
 <message><source>此模块没有更多数据</source><translation>У этого модуля нет показаний</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>Это устройство не поддерживает OpenGL ES 3.1. На сканирование это не влияет.</translation></message>
@@ -186,6 +215,7 @@
 <message><source>电话支持</source><translation>Позвонить в поддержку</translation></message>
 <message><source>电量</source><translation>Заряд</translation></message>
 <message><source>相册</source><translation>Альбом</translation></message>
+<message><source>真彩色</source><translation>Цвет</translation></message>
 <message><source>硬件版本</source><translation>Аппаратная версия</translation></message>
 <message><source>确定</source><translation>ОК</translation></message>
 <message><source>禁用区域</source><translation>Запрещён</translation></message>
@@ -202,8 +232,11 @@
 <message><source>获取网关</source><translation>Получить шлюз</translation></message>
 <message><source>蓝牙</source><translation>Bluetooth</translation></message>
 <message><source>解状态</source><translation>Тип решения</translation></message>
+<message><source>设备&lt;color=#{0}&gt;未插入SD卡&lt;/color&gt;</source><translation>Сканер: &lt;color=#{0}&gt;нет SD-карты&lt;/color&gt;</translation></message>
 <message><source>设备上没有项目，或未能读取项目列表</source><translation>На сканере нет проектов, или список не получен</translation></message>
 <message><source>设备健康</source><translation>Состояние сканера</translation></message>
+<message><source>设备剩余空间&lt;color=#{0}&gt;{1}&lt;/color&gt;</source><translation>Свободно на сканере: &lt;color=#{0}&gt;{1}&lt;/color&gt;</translation></message>
+<message><source>设备剩余空间&lt;color=#{0}&gt;未知&lt;/color&gt;</source><translation>Свободно на сканере: &lt;color=#{0}&gt;неизвестно&lt;/color&gt;</translation></message>
 <message><source>设备存储空间不足</source><translation>Память сканера заполнена</translation></message>
 <message><source>设备存储空间不足，数据强制保存中</source><translation>Память заполнена. Идёт сохранение</translation></message>
 <message><source>设备就绪</source><translation>Готов к работе</translation></message>
@@ -216,12 +249,14 @@
 <message><source>设备连接已断开</source><translation>Связь с устройством потеряна</translation></message>
 <message><source>语言</source><translation>Язык</translation></message>
 <message><source>请保持设备静止，直到开始采集</source><translation>Не двигайте сканер до начала сканирования</translation></message>
+<message><source>请先下载项目，再回放其点云。</source><translation>Загрузите проект, чтобы посмотреть его облако точек.</translation></message>
 <message><source>请先连接扫描仪</source><translation>Сначала подключите сканер</translation></message>
 <message><source>请勿使用VPN</source><translation>Отключите VPN.</translation></message>
 <message><source>请勿关闭设备或取出SD卡</source><translation>Не выключайте сканер и не извлекайте SD-карту</translation></message>
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>Не закрывайте приложение. После загрузки подключите сканер, и будет предложено обновление.</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Выберите нужную сеть в настройках Wi-Fi.</translation></message>
 <message><source>请将设备平稳放置，朝向特征丰富的区域，初始化期间请勿移动或遮挡设备。</source><translation>Поставьте его на устойчивую поверхность и направьте на участок с множеством деталей. Не двигайте и не загораживайте его во время инициализации.</translation></message>
+<message><source>请检查与扫描仪的连接，然后刷新。</source><translation>Проверьте подключение к сканеру и обновите список.</translation></message>
 <message><source>请选择要续扫的项目</source><translation>Выберите проект для продолжения</translation></message>
 <message><source>读写</source><translation>Чтение и запись</translation></message>
 <message><source>调试</source><translation>Отладка</translation></message>
@@ -246,6 +281,8 @@
 <message><source>采集进度</source><translation>Ход измерения</translation></message>
 <message><source>里程计话题</source><translation>Топик одометрии</translation></message>
 <message><source>重启后生效</source><translation>После перезапуска</translation></message>
+<message><source>重命名</source><translation>Переименовать</translation></message>
+<message><source>重命名失败</source><translation>Не удалось переименовать проект</translation></message>
 <message><source>问题反馈</source><translation>Обратная связь</translation></message>
 <message><source>隐私政策</source><translation>Политика конфиденциальности</translation></message>
 <message><source>雷达型号</source><translation>Модель лидара</translation></message>
@@ -253,5 +290,6 @@
 <message><source>项目大小</source><translation>Размер проекта</translation></message>
 <message><source>项目已保存到设备。</source><translation>Проект сохранён в памяти сканера.</translation></message>
 <message><source>预载版本：</source><translation>На телефоне: </translation></message>
+<message><source>高度</source><translation>Высота</translation></message>
 </context>
 </TS>

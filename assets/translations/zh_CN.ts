@@ -36,6 +36,10 @@
 <message><source>下载完成</source><translation>下载完成</translation></message>
 <message><source>下载进度</source><translation>下载进度</translation></message>
 <message><source>不再提示此版本</source><translation>不再提示此版本</translation></message>
+<message><source>从手机中删除？</source><translation>从手机中删除？</translation></message>
+<message><source>从扫描仪下载的项目会显示在这里。</source><translation>从扫描仪下载的项目会显示在这里。</translation></message>
+<message><source>从扫描仪中删除？</source><translation>从扫描仪中删除？</translation></message>
+<message><source>以及另外 {0} 个</source><translation>以及另外 {0} 个</translation></message>
 <message><source>作业中，禁止此操作</source><translation>作业中，禁止此操作</translation></message>
 <message><source>作业报告</source><translation>作业报告</translation></message>
 <message><source>作业时间</source><translation>作业时间</translation></message>
@@ -54,9 +58,11 @@
 <message><source>准备中</source><translation>准备中</translation></message>
 <message><source>初始化中，请保持设备静止</source><translation>初始化中，请保持设备静止</translation></message>
 <message><source>删除</source><translation>删除</translation></message>
+<message><source>删除后无法恢复：</source><translation>删除后无法恢复：</translation></message>
 <message><source>删除失败！</source><translation>删除失败！</translation></message>
 <message><source>删除成功！</source><translation>删除成功！</translation></message>
 <message><source>删除控制点</source><translation>删除控制点</translation></message>
+<message><source>刷新</source><translation>刷新</translation></message>
 <message><source>刷新失败</source><translation>刷新失败</translation></message>
 <message><source>刷新失败！</source><translation>刷新失败！</translation></message>
 <message><source>剩余电量{0}%</source><translation>剩余电量{0}%</translation></message>
@@ -74,7 +80,9 @@
 <message><source>发送模拟RTCM</source><translation>发送模拟RTCM</translation></message>
 <message><source>取消</source><translation>取消</translation></message>
 <message><source>右相机</source><translation>右相机</translation></message>
+<message><source>名称只能包含英文字母、数字、汉字、空格和 _ - .</source><translation>名称只能包含英文字母、数字、汉字、空格和 _ - .</translation></message>
 <message><source>启用续扫</source><translation>启用续扫</translation></message>
+<message><source>回放</source><translation>回放</translation></message>
 <message><source>固件升级</source><translation>固件升级</translation></message>
 <message><source>固件有新版本</source><translation>固件有新版本</translation></message>
 <message><source>固件版本</source><translation>固件版本</translation></message>
@@ -90,13 +98,17 @@
 <message><source>存在同名项目</source><translation>存在同名项目</translation></message>
 <message><source>安装</source><translation>安装</translation></message>
 <message><source>完成</source><translation>完成</translation></message>
+<message><source>完成的扫描会显示在这里。</source><translation>完成的扫描会显示在这里。</translation></message>
 <message><source>实时查看并录制点云</source><translation>实时查看并录制点云</translation></message>
 <message><source>导出</source><translation>导出</translation></message>
 <message><source>将设备立于标志点上，然后添加控制点</source><translation>将设备立于标志点上，然后添加控制点</translation></message>
+<message><source>尚未连接设备</source><translation>尚未连接设备</translation></message>
 <message><source>左相机</source><translation>左相机</translation></message>
 <message><source>差分解</source><translation>差分解</translation></message>
 <message><source>已保存到 {0}</source><translation>已保存到 {0}</translation></message>
+<message><source>已完成格式化，请重新插拔存储卡！</source><translation>已完成格式化，请重新插拔存储卡！</translation></message>
 <message><source>已连接</source><translation>已连接</translation></message>
+<message><source>已选 {0} / {1}</source><translation>已选 {0} / {1}</translation></message>
 <message><source>帮助</source><translation>帮助</translation></message>
 <message><source>应用</source><translation>应用</translation></message>
 <message><source>应用有新版本</source><translation>应用有新版本</translation></message>
@@ -105,6 +117,8 @@
 <message><source>开始时间</source><translation>开始时间</translation></message>
 <message><source>开机次数</source><translation>开机次数</translation></message>
 <message><source>异常</source><translation>异常</translation></message>
+<message><source>强度</source><translation>强度</translation></message>
+<message><source>当前SD卡格式不兼容，请格式化后重试</source><translation>当前SD卡格式不兼容，请格式化后重试</translation></message>
 <message><source>当前版本：</source><translation>当前版本：</translation></message>
 <message><source>录制中Recorder状态异常</source><translation>录制中记录模块状态异常，数据可能丢失。建议停止后重新扫描。</translation></message>
 <message><source>循环次数</source><translation>循环次数</translation></message>
@@ -113,10 +127,12 @@
 <message><source>总作业距离</source><translation>总作业距离</translation></message>
 <message><source>惯导模式</source><translation>惯导模式</translation></message>
 <message><source>手动输入模式</source><translation>手动输入模式</translation></message>
+<message><source>手机</source><translation>手机</translation></message>
 <message><source>手机网络</source><translation>手机网络</translation></message>
 <message><source>打开三维视图</source><translation>打开三维视图</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>打开扫描仪，然后加入它的 Wi-Fi 网络。</translation></message>
 <message><source>扫描</source><translation>扫描</translation></message>
+<message><source>扫描仪</source><translation>扫描仪</translation></message>
 <message><source>扫描仪固件</source><translation>扫描仪固件</translation></message>
 <message><source>扫描仪地址</source><translation>扫描仪地址</translation></message>
 <message><source>扫描警告</source><translation>扫描警告</translation></message>
@@ -132,13 +148,19 @@
 <message><source>收集中</source><translation>收集中</translation></message>
 <message><source>放置设备</source><translation>放置设备</translation></message>
 <message><source>故障详情</source><translation>故障详情</translation></message>
+<message><source>数据下载</source><translation>数据下载</translation></message>
+<message><source>数据下载过程中请勿关闭软件</source><translation>数据下载过程中请勿关闭软件</translation></message>
 <message><source>数据保存中</source><translation>数据保存中</translation></message>
 <message><source>数据采集中</source><translation>数据采集中</translation></message>
+<message><source>文件为空或已损坏，请重新下载。</source><translation>文件为空或已损坏，请重新下载。</translation></message>
+<message><source>文件缺失</source><translation>文件缺失</translation></message>
 <message><source>断点续扫</source><translation>断点续扫</translation></message>
 <message><source>新建项目</source><translation>新建项目</translation></message>
 <message><source>无</source><translation>无</translation></message>
 <message><source>无法打开文档</source><translation>无法打开文档</translation></message>
 <message><source>无法显示三维视图</source><translation>无法显示三维视图</translation></message>
+<message><source>无法显示此点云</source><translation>无法显示此点云</translation></message>
+<message><source>无法读取项目列表</source><translation>无法读取项目列表</translation></message>
 <message><source>无解</source><translation>无解</translation></message>
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>是否发送邮箱到 {0} 以联系我们？</translation></message>
 <message><source>是否安装固件？</source><translation>是否安装固件？</translation></message>
@@ -147,6 +169,7 @@
 <message><source>暂无挂载点</source><translation>暂无挂载点</translation></message>
 <message><source>暂无控制点</source><translation>暂无控制点</translation></message>
 <message><source>暂无此故障的说明</source><translation>暂无此故障的说明</translation></message>
+<message><source>暂无项目</source><translation>暂无项目</translation></message>
 <message><source>更新</source><translation>更新</translation></message>
 <message><source>最新在前</source><translation>最新在前</translation></message>
 <message><source>最新版本：</source><translation>最新版本：</translation></message>
@@ -157,15 +180,21 @@
 <message><source>未收到设备状态</source><translation>未收到设备状态</translation></message>
 <message><source>未知</source><translation>未知</translation></message>
 <message><source>未连接</source><translation>未连接</translation></message>
+<message><source>本地剩余空间&lt;color=#{0}&gt;{1}&lt;/color&gt;</source><translation>· 本地剩余空间 &lt;color=#{0}&gt;{1}&lt;/color&gt;</translation></message>
 <message><source>权限</source><translation>权限</translation></message>
 <message><source>查找设备</source><translation>查找设备</translation></message>
 <message><source>查看和管理项目</source><translation>查看和管理项目</translation></message>
+<message><source>格式化失败，请手动格式化为NTFS格式！</source><translation>格式化失败，请手动格式化为NTFS格式！</translation></message>
+<message><source>格式化存储卡</source><translation>格式化存储卡</translation></message>
+<message><source>格式化存储卡？</source><translation>格式化存储卡？</translation></message>
+<message><source>格式化将清除卡内所有数据！请谨慎选择！</source><translation>格式化将清除卡内所有数据！请谨慎选择！</translation></message>
 <message><source>检测到回环</source><translation>检测到回环</translation></message>
 <message><source>检测到本地已预载固件 {0}&#13;&#10;设备当前固件 {1}</source><translation>检测到本地已预载固件 {0}&#13;&#10;设备当前固件 {1}</translation></message>
 <message><source>椭球高：</source><translation>椭球高：</translation></message>
 <message><source>模拟器模式</source><translation>模拟器模式</translation></message>
 <message><source>正在保存项目</source><translation>正在保存项目</translation></message>
 <message><source>正在初始化</source><translation>正在初始化</translation></message>
+<message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>正在格式化中...&#10;请勿进行操作</translation></message>
 <message><source>正在识别扫描仪…</source><translation>正在识别扫描仪…</translation></message>
 <message><source>此模块没有更多数据</source><translation>此模块没有更多数据</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>此设备不支持 OpenGL ES 3.1。扫描不受影响。</translation></message>
@@ -186,6 +215,7 @@
 <message><source>电话支持</source><translation>电话支持</translation></message>
 <message><source>电量</source><translation>电量</translation></message>
 <message><source>相册</source><translation>相册</translation></message>
+<message><source>真彩色</source><translation>真彩色</translation></message>
 <message><source>硬件版本</source><translation>硬件版本</translation></message>
 <message><source>确定</source><translation>确定</translation></message>
 <message><source>禁用区域</source><translation>禁用区域</translation></message>
@@ -202,8 +232,11 @@
 <message><source>获取网关</source><translation>获取网关</translation></message>
 <message><source>蓝牙</source><translation>蓝牙</translation></message>
 <message><source>解状态</source><translation>解状态</translation></message>
+<message><source>设备&lt;color=#{0}&gt;未插入SD卡&lt;/color&gt;</source><translation>设备&lt;color=#{0}&gt;未插入SD卡&lt;/color&gt;</translation></message>
 <message><source>设备上没有项目，或未能读取项目列表</source><translation>设备上没有项目，或未能读取项目列表</translation></message>
 <message><source>设备健康</source><translation>设备健康</translation></message>
+<message><source>设备剩余空间&lt;color=#{0}&gt;{1}&lt;/color&gt;</source><translation>设备剩余空间 &lt;color=#{0}&gt;{1}&lt;/color&gt;</translation></message>
+<message><source>设备剩余空间&lt;color=#{0}&gt;未知&lt;/color&gt;</source><translation>设备剩余空间 &lt;color=#{0}&gt;未知&lt;/color&gt;</translation></message>
 <message><source>设备存储空间不足</source><translation>设备存储空间不足</translation></message>
 <message><source>设备存储空间不足，数据强制保存中</source><translation>设备存储空间不足，数据强制保存中</translation></message>
 <message><source>设备就绪</source><translation>设备就绪</translation></message>
@@ -216,12 +249,14 @@
 <message><source>设备连接已断开</source><translation>设备连接已断开</translation></message>
 <message><source>语言</source><translation>语言</translation></message>
 <message><source>请保持设备静止，直到开始采集</source><translation>请保持设备静止，直到开始采集</translation></message>
+<message><source>请先下载项目，再回放其点云。</source><translation>请先下载项目，再回放其点云。</translation></message>
 <message><source>请先连接扫描仪</source><translation>请先连接扫描仪</translation></message>
 <message><source>请勿使用VPN</source><translation>请勿使用VPN</translation></message>
 <message><source>请勿关闭设备或取出SD卡</source><translation>请勿关闭设备或取出SD卡</translation></message>
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>请勿关闭软件，下载完成后，连接设备会自动进行升级</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>请在WIFI连接页面中选择合适的网络</translation></message>
 <message><source>请将设备平稳放置，朝向特征丰富的区域，初始化期间请勿移动或遮挡设备。</source><translation>请将设备平稳放置，朝向特征丰富的区域，初始化期间请勿移动或遮挡设备。</translation></message>
+<message><source>请检查与扫描仪的连接，然后刷新。</source><translation>请检查与扫描仪的连接，然后刷新。</translation></message>
 <message><source>请选择要续扫的项目</source><translation>请选择要续扫的项目</translation></message>
 <message><source>读写</source><translation>读写</translation></message>
 <message><source>调试</source><translation>调试</translation></message>
@@ -246,6 +281,8 @@
 <message><source>采集进度</source><translation>采集进度</translation></message>
 <message><source>里程计话题</source><translation>里程计话题</translation></message>
 <message><source>重启后生效</source><translation>重启后生效</translation></message>
+<message><source>重命名</source><translation>重命名</translation></message>
+<message><source>重命名失败</source><translation>重命名失败</translation></message>
 <message><source>问题反馈</source><translation>问题反馈</translation></message>
 <message><source>隐私政策</source><translation>隐私政策</translation></message>
 <message><source>雷达型号</source><translation>雷达型号</translation></message>
@@ -253,5 +290,6 @@
 <message><source>项目大小</source><translation>项目大小</translation></message>
 <message><source>项目已保存到设备。</source><translation>项目已保存到设备。</translation></message>
 <message><source>预载版本：</source><translation>预载版本：</translation></message>
+<message><source>高度</source><translation>高度</translation></message>
 </context>
 </TS>

@@ -36,6 +36,10 @@
 <message><source>下载完成</source><translation>下載完成</translation></message>
 <message><source>下载进度</source><translation>下載進度</translation></message>
 <message><source>不再提示此版本</source><translation>不再提示此版本</translation></message>
+<message><source>从手机中删除？</source><translation>從手機中刪除？</translation></message>
+<message><source>从扫描仪下载的项目会显示在这里。</source><translation>從掃描儀下載的專案會顯示在這裡。</translation></message>
+<message><source>从扫描仪中删除？</source><translation>從掃描儀中刪除？</translation></message>
+<message><source>以及另外 {0} 个</source><translation>以及另外 {0} 個</translation></message>
 <message><source>作业中，禁止此操作</source><translation>作業中，禁止此操作</translation></message>
 <message><source>作业报告</source><translation>作業報告</translation></message>
 <message><source>作业时间</source><translation>作業時間</translation></message>
@@ -54,9 +58,11 @@
 <message><source>准备中</source><translation>準備中</translation></message>
 <message><source>初始化中，请保持设备静止</source><translation>初始化中，請保持裝置靜止</translation></message>
 <message><source>删除</source><translation>刪除</translation></message>
+<message><source>删除后无法恢复：</source><translation>刪除後無法復原：</translation></message>
 <message><source>删除失败！</source><translation>刪除失敗！</translation></message>
 <message><source>删除成功！</source><translation>刪除成功！</translation></message>
 <message><source>删除控制点</source><translation>刪除控制點</translation></message>
+<message><source>刷新</source><translation>重新整理</translation></message>
 <message><source>刷新失败</source><translation>重新整理失敗</translation></message>
 <message><source>刷新失败！</source><translation>重新整理失敗！</translation></message>
 <message><source>剩余电量{0}%</source><translation>剩餘電量{0}%</translation></message>
@@ -74,7 +80,9 @@
 <message><source>发送模拟RTCM</source><translation>傳送模擬RTCM</translation></message>
 <message><source>取消</source><translation>取消</translation></message>
 <message><source>右相机</source><translation>右相機</translation></message>
+<message><source>名称只能包含英文字母、数字、汉字、空格和 _ - .</source><translation>名稱只能包含英文字母、數字、漢字、空格和 _ - .</translation></message>
 <message><source>启用续扫</source><translation>啟用續掃</translation></message>
+<message><source>回放</source><translation>回放</translation></message>
 <message><source>固件升级</source><translation>韌體升級</translation></message>
 <message><source>固件有新版本</source><translation>韌體有新版本</translation></message>
 <message><source>固件版本</source><translation>韌體版本</translation></message>
@@ -90,13 +98,17 @@
 <message><source>存在同名项目</source><translation>已有同名專案</translation></message>
 <message><source>安装</source><translation>安裝</translation></message>
 <message><source>完成</source><translation>完成</translation></message>
+<message><source>完成的扫描会显示在这里。</source><translation>完成的掃描會顯示在這裡。</translation></message>
 <message><source>实时查看并录制点云</source><translation>即時檢視並錄製點雲</translation></message>
 <message><source>导出</source><translation>匯出</translation></message>
 <message><source>将设备立于标志点上，然后添加控制点</source><translation>將裝置立於標誌點上，然後新增控制點</translation></message>
+<message><source>尚未连接设备</source><translation>尚未連接裝置</translation></message>
 <message><source>左相机</source><translation>左相機</translation></message>
 <message><source>差分解</source><translation>差分解</translation></message>
 <message><source>已保存到 {0}</source><translation>已儲存至 {0}</translation></message>
+<message><source>已完成格式化，请重新插拔存储卡！</source><translation>已完成格式化，請重新插拔記憶卡！</translation></message>
 <message><source>已连接</source><translation>已連接</translation></message>
+<message><source>已选 {0} / {1}</source><translation>已選 {0} / {1}</translation></message>
 <message><source>帮助</source><translation>說明</translation></message>
 <message><source>应用</source><translation>應用程式</translation></message>
 <message><source>应用有新版本</source><translation>應用程式有新版本</translation></message>
@@ -105,6 +117,8 @@
 <message><source>开始时间</source><translation>開始時間</translation></message>
 <message><source>开机次数</source><translation>開機次數</translation></message>
 <message><source>异常</source><translation>異常</translation></message>
+<message><source>强度</source><translation>強度</translation></message>
+<message><source>当前SD卡格式不兼容，请格式化后重试</source><translation>目前SD卡格式不相容，請格式化後重試</translation></message>
 <message><source>当前版本：</source><translation>目前版本：</translation></message>
 <message><source>录制中Recorder状态异常</source><translation>錄製中記錄模組狀態異常，資料可能遺失。建議停止後重新掃描。</translation></message>
 <message><source>循环次数</source><translation>循環次數</translation></message>
@@ -113,10 +127,12 @@
 <message><source>总作业距离</source><translation>總作業距離</translation></message>
 <message><source>惯导模式</source><translation>慣導模式</translation></message>
 <message><source>手动输入模式</source><translation>手動輸入模式</translation></message>
+<message><source>手机</source><translation>手機</translation></message>
 <message><source>手机网络</source><translation>手機網路</translation></message>
 <message><source>打开三维视图</source><translation>開啟三維視圖</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>開啟掃描儀，然後加入它的 Wi-Fi 網路。</translation></message>
 <message><source>扫描</source><translation>掃描</translation></message>
+<message><source>扫描仪</source><translation>掃描儀</translation></message>
 <message><source>扫描仪固件</source><translation>掃描儀韌體</translation></message>
 <message><source>扫描仪地址</source><translation>掃描儀位址</translation></message>
 <message><source>扫描警告</source><translation>掃描警告</translation></message>
@@ -132,13 +148,19 @@
 <message><source>收集中</source><translation>收集中</translation></message>
 <message><source>放置设备</source><translation>放置裝置</translation></message>
 <message><source>故障详情</source><translation>故障詳情</translation></message>
+<message><source>数据下载</source><translation>資料下載</translation></message>
+<message><source>数据下载过程中请勿关闭软件</source><translation>資料下載過程中請勿關閉軟體</translation></message>
 <message><source>数据保存中</source><translation>資料儲存中</translation></message>
 <message><source>数据采集中</source><translation>資料擷取中</translation></message>
+<message><source>文件为空或已损坏，请重新下载。</source><translation>檔案為空或已損壞，請重新下載。</translation></message>
+<message><source>文件缺失</source><translation>檔案遺失</translation></message>
 <message><source>断点续扫</source><translation>中斷續掃</translation></message>
 <message><source>新建项目</source><translation>新增專案</translation></message>
 <message><source>无</source><translation>無</translation></message>
 <message><source>无法打开文档</source><translation>無法開啟文件</translation></message>
 <message><source>无法显示三维视图</source><translation>無法顯示三維視圖</translation></message>
+<message><source>无法显示此点云</source><translation>無法顯示此點雲</translation></message>
+<message><source>无法读取项目列表</source><translation>無法讀取專案清單</translation></message>
 <message><source>无解</source><translation>無解</translation></message>
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>是否寄送郵件至 {0} 以聯絡我們？</translation></message>
 <message><source>是否安装固件？</source><translation>是否安裝韌體？</translation></message>
@@ -147,6 +169,7 @@
 <message><source>暂无挂载点</source><translation>暫無掛載點</translation></message>
 <message><source>暂无控制点</source><translation>尚無控制點</translation></message>
 <message><source>暂无此故障的说明</source><translation>暫無此故障的說明</translation></message>
+<message><source>暂无项目</source><translation>尚無專案</translation></message>
 <message><source>更新</source><translation>更新</translation></message>
 <message><source>最新在前</source><translation>最新在前</translation></message>
 <message><source>最新版本：</source><translation>最新版本：</translation></message>
@@ -157,15 +180,21 @@
 <message><source>未收到设备状态</source><translation>未收到裝置狀態</translation></message>
 <message><source>未知</source><translation>未知</translation></message>
 <message><source>未连接</source><translation>未連線</translation></message>
+<message><source>本地剩余空间&lt;color=#{0}&gt;{1}&lt;/color&gt;</source><translation>· 本機剩餘空間 &lt;color=#{0}&gt;{1}&lt;/color&gt;</translation></message>
 <message><source>权限</source><translation>權限</translation></message>
 <message><source>查找设备</source><translation>尋找裝置</translation></message>
 <message><source>查看和管理项目</source><translation>檢視和管理專案</translation></message>
+<message><source>格式化失败，请手动格式化为NTFS格式！</source><translation>格式化失敗，請手動格式化為NTFS格式！</translation></message>
+<message><source>格式化存储卡</source><translation>格式化記憶卡</translation></message>
+<message><source>格式化存储卡？</source><translation>格式化記憶卡？</translation></message>
+<message><source>格式化将清除卡内所有数据！请谨慎选择！</source><translation>格式化將清除卡內所有資料！請謹慎選擇！</translation></message>
 <message><source>检测到回环</source><translation>偵測到迴環</translation></message>
 <message><source>检测到本地已预载固件 {0}&#13;&#10;设备当前固件 {1}</source><translation>偵測到本機已預載韌體 {0}&#13;&#10;設備目前韌體 {1}</translation></message>
 <message><source>椭球高：</source><translation>橢球高：</translation></message>
 <message><source>模拟器模式</source><translation>模擬器模式</translation></message>
 <message><source>正在保存项目</source><translation>正在儲存專案</translation></message>
 <message><source>正在初始化</source><translation>正在初始化</translation></message>
+<message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>正在格式化中...&#10;請勿進行操作</translation></message>
 <message><source>正在识别扫描仪…</source><translation>正在識別掃描儀…</translation></message>
 <message><source>此模块没有更多数据</source><translation>此模組沒有更多資料</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>此裝置不支援 OpenGL ES 3.1。掃描不受影響。</translation></message>
@@ -186,6 +215,7 @@
 <message><source>电话支持</source><translation>電話支援</translation></message>
 <message><source>电量</source><translation>電量</translation></message>
 <message><source>相册</source><translation>相簿</translation></message>
+<message><source>真彩色</source><translation>真彩色</translation></message>
 <message><source>硬件版本</source><translation>硬體版本</translation></message>
 <message><source>确定</source><translation>確定</translation></message>
 <message><source>禁用区域</source><translation>禁用區域</translation></message>
@@ -202,8 +232,11 @@
 <message><source>获取网关</source><translation>取得閘道</translation></message>
 <message><source>蓝牙</source><translation>藍牙</translation></message>
 <message><source>解状态</source><translation>解狀態</translation></message>
+<message><source>设备&lt;color=#{0}&gt;未插入SD卡&lt;/color&gt;</source><translation>裝置&lt;color=#{0}&gt;未插入SD卡&lt;/color&gt;</translation></message>
 <message><source>设备上没有项目，或未能读取项目列表</source><translation>裝置上沒有專案，或未能讀取專案清單</translation></message>
 <message><source>设备健康</source><translation>裝置健康</translation></message>
+<message><source>设备剩余空间&lt;color=#{0}&gt;{1}&lt;/color&gt;</source><translation>裝置剩餘空間 &lt;color=#{0}&gt;{1}&lt;/color&gt;</translation></message>
+<message><source>设备剩余空间&lt;color=#{0}&gt;未知&lt;/color&gt;</source><translation>裝置剩餘空間 &lt;color=#{0}&gt;未知&lt;/color&gt;</translation></message>
 <message><source>设备存储空间不足</source><translation>裝置儲存空間不足</translation></message>
 <message><source>设备存储空间不足，数据强制保存中</source><translation>裝置儲存空間不足，資料強制儲存中</translation></message>
 <message><source>设备就绪</source><translation>裝置就緒</translation></message>
@@ -216,12 +249,14 @@
 <message><source>设备连接已断开</source><translation>裝置連線已中斷</translation></message>
 <message><source>语言</source><translation>語言</translation></message>
 <message><source>请保持设备静止，直到开始采集</source><translation>請保持裝置靜止，直到開始擷取</translation></message>
+<message><source>请先下载项目，再回放其点云。</source><translation>請先下載專案，再回放其點雲。</translation></message>
 <message><source>请先连接扫描仪</source><translation>請先連接掃描儀</translation></message>
 <message><source>请勿使用VPN</source><translation>請勿使用VPN</translation></message>
 <message><source>请勿关闭设备或取出SD卡</source><translation>請勿關閉裝置或取出SD卡</translation></message>
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>請勿關閉軟體，下載完成後，連接設備會自動進行升級</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>請在Wi-Fi連線頁面中選擇合適的網路</translation></message>
 <message><source>请将设备平稳放置，朝向特征丰富的区域，初始化期间请勿移动或遮挡设备。</source><translation>請將裝置平穩放置，朝向特徵豐富的區域，初始化期間請勿移動或遮擋裝置。</translation></message>
+<message><source>请检查与扫描仪的连接，然后刷新。</source><translation>請檢查與掃描儀的連線，然後重新整理。</translation></message>
 <message><source>请选择要续扫的项目</source><translation>請選擇要續掃的專案</translation></message>
 <message><source>读写</source><translation>讀寫</translation></message>
 <message><source>调试</source><translation>除錯</translation></message>
@@ -246,6 +281,8 @@
 <message><source>采集进度</source><translation>擷取進度</translation></message>
 <message><source>里程计话题</source><translation>里程計主題</translation></message>
 <message><source>重启后生效</source><translation>重新啟動後生效</translation></message>
+<message><source>重命名</source><translation>重新命名</translation></message>
+<message><source>重命名失败</source><translation>重新命名失敗</translation></message>
 <message><source>问题反馈</source><translation>問題回饋</translation></message>
 <message><source>隐私政策</source><translation>隱私權政策</translation></message>
 <message><source>雷达型号</source><translation>光達型號</translation></message>
@@ -253,5 +290,6 @@
 <message><source>项目大小</source><translation>專案大小</translation></message>
 <message><source>项目已保存到设备。</source><translation>專案已儲存至裝置。</translation></message>
 <message><source>预载版本：</source><translation>預載版本：</translation></message>
+<message><source>高度</source><translation>高度</translation></message>
 </context>
 </TS>

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Scripts/UI/AlbumPanel/AlbumLinks.h"
+#include "Scripts/UI/AlbumPanel/ProjectInfo.h"
+#include "engine/core/Lifetime.h"
+
+namespace Quorvel::UI {
+
+class AlbumList;
+
+/// Downloads, replays and deletes projects. Each record says where it lies, whatever the list shows by now.
+class ProjectActions : public Engine::Lifetime {
+public:
+    ProjectActions(const AlbumLinks& links, AlbumList& list) : _links(links), _list(list) {}
+
+    /// Fetches the preview cloud into the local project of that name. A failure leaves the phone as it was.
+    void Download(const ProjectInfo& project);
+
+    /// Shows the phone's copy of the preview cloud in the 3D view.
+    void Replay(const ProjectInfo& project);
+
+    /// Without asking. The projects are all of one storage, and at least one.
+    void Delete(const ProjectRefs& projects);
+
+private:
+    void OpenProgress();
+    void ShowProgress(int percent);
+    void FinishDownload(bool success);
+    void DeleteOnPhone(const ProjectRefs& projects);
+    void DeleteOnDevice(const ProjectRefs& projects);
+
+    const AlbumLinks& _links;
+    AlbumList& _list;
+};
+
+} // namespace Quorvel::UI

@@ -1,0 +1,47 @@
+#include "Scripts/UI/AlbumPanel/ProjectFolders.h"
+
+#include "Scripts/Common/Log.h"
+#include "Scripts/Common/Utils.h"
+#include "Scripts/Settings.h"
+
+#include <QDir>
+#include <QUuid>
+
+namespace Quorvel::UI::ProjectFolders {
+namespace {
+
+std::optional<QString> Under(const QString& root, const ProjectInfo& project) {
+    // A local project's name was read from its folder.
+    if (!project.localProject && !Utils::IsPlainPathComponent(project.projectName))
+        return std::nullopt;
+    return root + '/' + project.projectName;
+}
+
+} // namespace
+
+std::optional<QString> Local(const ProjectInfo& project) {
+    return Under(Settings::localProjectDirPath, project);
+}
+
+std::optional<QString> OfPicture(const ProjectInfo& project) {
+    return project.localProject ? Local(project) : Under(Settings::deviceProjectDirPath, project);
+}
+
+bool Remove(const QString& folder) {
+    // Moved aside in one step first, so that a deletion that stops halfway leaves no half of a project.
+    const QString aside = Settings::saveDirPath + "/.deleted-" + QUuid::createUuid().toString(QUuid::Id128);
+    if (!QDir().rename(folder, aside)) {
+        LOG::LogErr("Cannot delete " + folder);
+        return false;
+    }
+    if (!(QFileInfo(aside).isSymLink() ? QFile::remove(aside) : QDir(aside).removeRecursively()))
+        LOG::LogErr("Some of " + folder + " is left in " + aside);
+    return true;
+}
+
+void ForgetPicture(const ProjectInfo& project) {
+    if (const auto cache = Under(Settings::deviceProjectDirPath, project); cache && QFileInfo::exists(*cache))
+        Remove(*cache);
+}
+
+} // namespace Quorvel::UI::ProjectFolders

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Scripts/UI/AlbumPanel/ProjectInfo.h"
+
+#include <optional>
+
+/// Where projects lie on the phone. This is the one place where a project's name becomes a path, and there is none
+/// for a name that would lead anywhere else.
+namespace Quorvel::UI::ProjectFolders {
+
+/// The folder of the phone's copy, which may not exist.
+std::optional<QString> Local(const ProjectInfo& project);
+
+/// The folder that keeps the project's picture: a local project's own, or the cache of a scanner's.
+std::optional<QString> OfPicture(const ProjectInfo& project);
+
+/// Removes the folder with all that is in it. A failure is logged, and leaves the folder whole.
+bool Remove(const QString& folder);
+
+/// Drops the cached picture of a scanner's project, which would otherwise stand for the next one of that name.
+void ForgetPicture(const ProjectInfo& project);
+
+} // namespace Quorvel::UI::ProjectFolders

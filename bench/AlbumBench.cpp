@@ -1,0 +1,63 @@
+#include "scene/AppWindow.h"
+#include "tests/support/AlbumApp.h"
+#include "tests/support/window/ItemTree.h"
+
+#include <QCoreApplication>
+#include <QQuickWindow>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Frames = 600;
+/// A brisk flick: 2,400 pixels a second at sixty frames.
+constexpr double PixelsAFrame = 40;
+
+QQuickItem& ListView(QQuickWindow& window) {
+    const auto items = Testing::ShownItems(*window.contentItem());
+    return **std::ranges::find_if(items, [](const QQuickItem* item) { return item->inherits("QQuickListView"); });
+}
+
+/// Scrolls the real window through a scanner's projects, whose pictures all arrive and are decoded on the way.
+/// "previews" over "rows_seen" is 1 when only the rows shown ask for theirs, and each of them once.
+void AlbumScroll(benchmark::State& state) {
+    Testing::AlbumApp stage;
+    stage.Start();
+    const Quorvel::AppWindow appWindow(stage.app);
+    QQuickWindow& window = appWindow.Window();
+    QStringList names;
+    for (int k = 0; k < state.range(0); ++k)
+        names += Engine::Format("Site {0}", k);
+    stage.ListOnDevice(names);
+
+    int frames = 0;
+    QObject listener;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &listener, [&frames] { ++frames; });
+    const auto drawFrame = [&] {
+        window.update();
+        for (const int before = frames; frames == before;)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
+    // The album fades in.
+    for (int k = 0; k < 30; ++k)
+        drawFrame();
+
+    QQuickItem& list = ListView(window);
+    const QByteArray picture = Testing::PreviewJpeg(Qt::darkCyan);
+    for (auto _ : state) {
+        list.setProperty("contentY", list.property("contentY").toReal() + PixelsAFrame);
+        while (stage.Http().IsPending("Preview.jpg"))
+            stage.Http().Reply("Preview.jpg", picture);
+        stage.Frames();
+        drawFrame();
+    }
+
+    const double rowHeight = list.property("contentHeight").toReal() / static_cast<double>(names.size());
+    state.counters["rows_seen"] = std::ceil((list.property("contentY").toReal() + list.height()) / rowHeight);
+    state.counters["previews"] = static_cast<double>(stage.Http().Requests("Preview.jpg").size());
+    state.counters["fps"] = benchmark::Counter(Frames, benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(AlbumScroll)->Arg(250)->Arg(2000)->Iterations(Frames)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace

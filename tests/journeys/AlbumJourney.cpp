@@ -1,0 +1,160 @@
+#include "Scripts/Settings.h"
+#include "engine/core/Files.h"
+#include "tests/support/AlbumApp.h"
+#include "tests/support/LiveApp.h"
+#include "tests/support/StatusBuilder.h"
+#include "tests/support/window/Journey.h"
+
+#include <QDir>
+
+namespace Testing {
+namespace {
+
+using Quorvel::Settings;
+using namespace Quorvel::Types;
+
+/// With the software of either major version of the API.
+struct AlbumJourney : Journey<LiveApp>, testing::WithParamInterface<const char*> {
+    AlbumJourney()
+        : Journey(
+              Simulator::ScannerOptions{.softwareVersion = GetParam(), .seededProjects = 3, .previewPoints = 60'000}) {}
+
+    void Act(const Engine::ButtonWidget& button, const QString& name) {
+        Tap(WithText(name));
+        Tap(button);
+    }
+
+    void Download(const QString& name, const QString& outcome) {
+        Act(panel.BtnDownload, name);
+        See(Translated(outcome));
+    }
+
+    void Rename(const QString& name, const QString& newName) {
+        Act(panel.BtnRename, name);
+        Enter(album.renameDialog->InputField, newName);
+        Tap(album.renameDialog->BtnYes);
+        See(WithText(newName).In(panel.list.view));
+    }
+
+    void Delete(const QString& name) {
+        Act(panel.BtnDelete, name);
+        Tap(album.deleteDialog->BtnYes);
+        SeeNo(WithText(name));
+    }
+
+    bool HasEveryPicture() const {
+        const auto& projects = panel.list.albumRecyclableScroller.projectInfos;
+        return !projects.empty() && std::ranges::none_of(projects, &QImage::isNull, &Quorvel::UI::ProjectInfo::texture);
+    }
+
+    Quorvel::Screens::Album& album = app.album;
+    Quorvel::UI::AlbumPanel& panel = *album.panel;
+};
+
+TEST_P(AlbumJourney, DownloadsReplaysRenamesAndDeletes) {
+    ASSERT_TRUE(WaitForStatus());
+    const QString name = scanner.Projects().first();
+    Tap(Translated("相册"));
+    ASSERT_TRUE(WaitUntil([this] { return HasEveryPicture(); }));
+    Tap(WithText(name));
+    Screenshot("album");
+    Tap(WithText(name));
+
+    scanner.SetFault(Simulator::Fault::DownloadCutShort);
+    Download(name, "下载失败");
+    Screenshot("album-download-failed");
+    EXPECT_TRUE(QDir(Settings::localProjectDirPath).isEmpty());
+    Tap(app.dialogs.progress->BtnExit);
+    scanner.SetFault(Simulator::Fault::DownloadCutShort, false);
+    Download(name, "下载完成");
+    Tap(app.dialogs.progress->BtnExit);
+    EXPECT_EQ(Engine::ReadFile(Settings::localProjectDirPath + '/' + name + "/Preview.pcd"),
+              Engine::ReadFile(scanner.ProjectFolder(name) + "/Preview.pcd"));
+
+    Settings::viewMode = ViewMode::FPV;
+    Tap(album.btnExit);
+    Tap(Translated("相册"));
+    Tap(album.tabLocal);
+    Act(panel.BtnReplay, name);
+    const auto& ring = *app.view3d.cloudManager;
+    ASSERT_TRUE(WaitUntil([&] { return ring.index > 0 && app.view3d.cloudRender->cloudReader.Count() == 0; }));
+    EXPECT_EQ(Settings::viewMode, ViewMode::FV);
+    Screenshot("replay");
+    Tap(album.replay->radioHeight);
+    EXPECT_EQ(Settings::cloudType, CloudType::HeightBased);
+    Tap(album.replay->btnBack);
+    EXPECT_EQ(Settings::viewMode, ViewMode::FPV);
+    EXPECT_EQ(Settings::cloudType, CloudType::TrueColorBased);
+    EXPECT_TRUE(ring.index == 0);
+
+    Rename(name, "My copy");
+    Delete("My copy");
+    Screenshot("album-phone-empty");
+    EXPECT_TRUE(QDir(Settings::localProjectDirPath).isEmpty());
+
+    Tap(album.tabDevice);
+    Rename(name, "三楼 east");
+    EXPECT_TRUE(scanner.Projects().contains("三楼 east"));
+    Delete("三楼 east");
+    ASSERT_TRUE(WaitUntil([this] { return panel.list.view.Count() == 2; }));
+
+    Tap(album.btnFormat);
+    Tap(album.formatDialog->BtnYes);
+    See(Translated("暂无项目"));
+    EXPECT_TRUE(scanner.Projects().isEmpty());
+    Screenshot("album-scanner-empty");
+}
+
+INSTANTIATE_TEST_SUITE_P(Api, AlbumJourney, testing::Values("v3.9", "v4.3"),
+                         [](const auto& info) { return std::to_string(info.index + 1); });
+
+using AlbumStatesJourney = Journey<AlbumApp>;
+
+TEST_F(AlbumStatesJourney, ShowsOddProjectsAndEveryDialog) {
+    const Quorvel::Screens::Album& album = app.album;
+    SetStatus(StatusBuilder().Project("In progress").Info());
+    Tap(Translated("相册"));
+    Screenshot("album-waiting");
+    Http().Fail("get_list");
+    See(Translated("无法读取项目列表"));
+    Screenshot("album-unavailable");
+
+    QStringList names{"In progress", QString("<b>A very long name</b> ").repeated(12), "两行\n名称"};
+    for (int k = 0; k < 200; ++k)
+        names += Engine::Format("Site {0}", k);
+    ListOnDevice(names);
+    Tap(WithText("In progress"));
+    EXPECT_LT(Http().Requests("Preview.jpg").size(), 10U);
+    Tap(Panel().BtnRename);
+    Enter(album.renameDialog->InputField, "Site 1");
+    Tap(album.renameDialog->BtnYes);
+    Screenshot("album-rename");
+    Tap(album.renameDialog->BtnNo);
+
+    for (const QString& name : names.first(5))
+        Mark(name);
+    Screenshot("album-odd-names");
+    Tap(Panel().BtnDelete);
+    Screenshot("album-delete");
+    Tap(album.deleteDialog->BtnNo);
+    Tap(Named("order"));
+    See(WithText("Site 199"));
+
+    Tap(album.btnFormat);
+    Screenshot("album-format");
+    Tap(album.formatDialog->BtnYes);
+    Screenshot("album-formatting");
+    Http().Fail("format_sd_card");
+
+    WriteData("LocalProject/Damaged/Preview.pcd", "not a cloud");
+    Tap(album.tabLocal);
+    Tap(WithText("Damaged"));
+    Tap(Panel().BtnReplay);
+    See(Translated("无法显示此点云"));
+    Screenshot("replay-damaged");
+    Tap(album.replay->btnBack);
+    See(WithText("Damaged").In(Panel().list.view));
+}
+
+} // namespace
+} // namespace Testing
