@@ -81,6 +81,7 @@
 <message><source>取消</source><translation>Отмена</translation></message>
 <message><source>右相机</source><translation>Правая камера</translation></message>
 <message><source>名称只能包含英文字母、数字、汉字、空格和 _ - .</source><translation>Допустимы только латинские буквы, цифры, иероглифы, пробелы и _ - .</translation></message>
+<message><source>右相机</source><translation>Прав. камера</translation></message>
 <message><source>启用续扫</source><translation>Продолжение сканирования</translation></message>
 <message><source>回放</source><translation>Просмотр</translation></message>
 <message><source>固件升级</source><translation>Обновление прошивки</translation></message>
@@ -104,6 +105,7 @@
 <message><source>将设备立于标志点上，然后添加控制点</source><translation>Установите сканер на марку и добавьте точку</translation></message>
 <message><source>尚未连接设备</source><translation>Сканер не подключён</translation></message>
 <message><source>左相机</source><translation>Левая камера</translation></message>
+<message><source>左相机</source><translation>Лев. камера</translation></message>
 <message><source>差分解</source><translation>DGNSS</translation></message>
 <message><source>已保存到 {0}</source><translation>Сохранено в {0}</translation></message>
 <message><source>已完成格式化，请重新插拔存储卡！</source><translation>Карта отформатирована. Извлеките её и вставьте снова</translation></message>

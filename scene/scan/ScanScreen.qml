@@ -74,10 +74,17 @@ ScreenWindow {
                 anchors.bottomMargin: Theme.gap
                 tips: root.scan.tips
             }
-            ScanReminders {
-                anchors.centerIn: rim
-                anchors.verticalCenterOffset: -Theme.touch / 2
-                panel: root.panel
+            ReminderCard {
+                widget: root.panel.statusDisplay.RemindRecordInitDialog
+                icon.widget: root.panel.statusDisplay.ImageRecordInit
+                heading.text: qsTr("正在初始化")
+                note: qsTr("请保持设备静止，直到开始采集")
+            }
+            ReminderCard {
+                widget: root.panel.statusDisplay.RemindRecordSaveDialog
+                icon.widget: root.panel.statusDisplay.ImageRecordSave
+                heading.text: qsTr("正在保存项目")
+                note: qsTr("请勿关闭设备或取出SD卡")
             }
             RtkDetailCard {
                 anchors.right: rail.left
@@ -88,6 +95,9 @@ ScreenWindow {
         }
         ControlPointsPanel {
             points: root.scan.controlPoints
+        }
+        CountdownCard {
+            dialog: root.panel.countDownDialog
         }
         ScanDialogs {
             panel: root.panel

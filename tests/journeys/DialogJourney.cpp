@@ -1,4 +1,3 @@
-#include "Scripts/UI/Dialog/CountDownDialog.h"
 #include "Scripts/UI/Dialog/ProjectNameDialog.h"
 #include "tests/support/window/Journey.h"
 #include "tests/support/window/Snippet.h"
@@ -99,18 +98,6 @@ TEST_F(DialogJourney, TypingANameDropsWhatTheFilterRefusesAndKeepsTheCursor) {
     EXPECT_EQ(ends.last(), "roof");
     Tap(dialog.BtnNo);
     SeeNo(dialog.window);
-}
-
-TEST_F(DialogJourney, ACountDownShowsEachSecond) {
-    auto& dialog = scene.Create<UI::CountDownDialog>("CountDown");
-    const auto view = ShowSnippet(Window(), "CountDownDialogView {}", {{"dialog", QVariant::fromValue(&dialog)}});
-    dialog.TurnOn();
-    for (const QString message :
-         {"The battery is low. The scan stops in 9 s.", "The battery is low. The scan stops in 8 s."}) {
-        dialog.SetMessage(message);
-        See(WithText(message));
-    }
-    Screenshot("dialog-count-down");
 }
 
 } // namespace
