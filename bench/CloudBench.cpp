@@ -95,8 +95,6 @@ BENCHMARK(CloudPreviewLoad)->Iterations(3)->Unit(benchmark::kMillisecond);
 void InterfaceWhileOrbiting(benchmark::State& state) {
     CloudStage stage;
     stage.Fill(RendererOf(state));
-    stage.app.windows.home.TurnOff();
-    stage.app.windows.recordReplay.TurnOn();
     Testing::WindowDriver driver(stage, stage.app);
     QQuickWindow& window = driver.Window();
     const auto& view = *window.findChild<Engine::SceneView*>();

@@ -13,6 +13,8 @@ const Testing::Points& FullCloud() {
 }
 
 CloudStage::CloudStage() {
+    app.windows.home.TurnOff();
+    app.windows.recordReplay.TurnOn();
     Start();
     Settings::viewMode = Types::ViewMode::FV;
     Camera().pixelSize = ViewSize;

@@ -16,7 +16,7 @@ constexpr QSize ViewSize{1280, 720};
 /// The simulator's building, in as many points as the ring holds.
 const Testing::Points& FullCloud();
 
-/// The started app, in the free view.
+/// The started app, with the 3D view open in the free mode.
 class CloudStage : public Testing::ScriptedApp {
 public:
     CloudStage();
