@@ -2,7 +2,7 @@
 #include "tests/support/AlbumApp.h"
 #include "tests/support/window/ItemTree.h"
 
-#include <QCoreApplication>
+#include <QEventLoop>
 #include <QQuickWindow>
 
 #include <benchmark/benchmark.h>
@@ -30,13 +30,11 @@ void AlbumScroll(benchmark::State& state) {
         names += Engine::Format("Site {0}", k);
     stage.ListOnDevice(names);
 
-    int frames = 0;
-    QObject listener;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &listener, [&frames] { ++frames; });
+    QEventLoop untilDrawn;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &untilDrawn, &QEventLoop::quit, Qt::QueuedConnection);
     const auto drawFrame = [&] {
         window.update();
-        for (const int before = frames; frames == before;)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        untilDrawn.exec();
     };
     // The album fades in.
     for (int k = 0; k < 30; ++k)

@@ -1,11 +1,13 @@
 #include "Scripts/Settings.h"
 #include "engine/core/Files.h"
+#include "engine/drawing/SceneView.h"
 #include "tests/support/AlbumApp.h"
 #include "tests/support/LiveApp.h"
 #include "tests/support/StatusBuilder.h"
 #include "tests/support/window/Journey.h"
 
 #include <QDir>
+#include <QQuickWindow>
 
 namespace Testing {
 namespace {
@@ -47,6 +49,20 @@ struct AlbumJourney : Journey<LiveApp>, testing::WithParamInterface<const char*>
         return !projects.empty() && std::ranges::none_of(projects, &QImage::isNull, &Quorvel::UI::ProjectInfo::texture);
     }
 
+    /// The middle of the window, once the whole cloud has been drawn in the current colouring.
+    QImage CloudPicture() {
+        const auto& ring = *app.view3d.cloudManager;
+        const auto& view = *Window().findChild<Engine::SceneView*>();
+        See(*app.view3d.window);
+        Frames();
+        EXPECT_TRUE(WaitUntil([&] {
+            return ring.index > 0 && app.view3d.cloudRender->cloudReader.Count() == 0 && view.IsUpToDate() &&
+                   std::ranges::none_of(ring.containers, &Quorvel::Render3D::CloudContainer::needApply);
+        }));
+        const QImage picture = Window().grabWindow();
+        return picture.copy(QRect(picture.rect().center() / 2, picture.size() / 2));
+    }
+
     Quorvel::Screens::Album& album = app.album;
     Quorvel::UI::AlbumPanel& panel = *album.panel;
 };
@@ -76,16 +92,16 @@ TEST_P(AlbumJourney, DownloadsReplaysRenamesAndDeletes) {
     Tap(Translated("相册"));
     Tap(album.tabLocal);
     Act(panel.BtnReplay, name);
-    const auto& ring = *app.view3d.cloudManager;
-    ASSERT_TRUE(WaitUntil([&] { return ring.index > 0 && app.view3d.cloudRender->cloudReader.Count() == 0; }));
+    const QImage trueColor = CloudPicture();
     EXPECT_EQ(Settings::viewMode, ViewMode::FV);
     Screenshot("replay");
     Tap(album.replay->radioHeight);
-    EXPECT_EQ(Settings::cloudType, CloudType::HeightBased);
+    EXPECT_TRUE(CloudPicture() != trueColor);
+    Screenshot("replay-height");
     Tap(album.replay->btnBack);
     EXPECT_EQ(Settings::viewMode, ViewMode::FPV);
     EXPECT_EQ(Settings::cloudType, CloudType::TrueColorBased);
-    EXPECT_TRUE(ring.index == 0);
+    EXPECT_EQ(app.view3d.cloudManager->index, 0U);
 
     Rename(name, "My copy");
     Delete("My copy");
@@ -131,18 +147,20 @@ TEST_F(AlbumStatesJourney, ShowsOddProjectsAndEveryDialog) {
     Screenshot("album-rename");
     Tap(album.renameDialog->BtnNo);
 
-    for (const QString& name : names.first(5))
-        Mark(name);
+    Panel().list.ToggleAllAlbumCells(true);
     Screenshot("album-odd-names");
     Tap(Panel().BtnDelete);
+    See(album.deleteDialog->BtnYes);
     Screenshot("album-delete");
     Tap(album.deleteDialog->BtnNo);
     Tap(Named("order"));
     See(WithText("Site 199"));
 
     Tap(album.btnFormat);
+    See(album.formatDialog->BtnYes);
     Screenshot("album-format");
     Tap(album.formatDialog->BtnYes);
+    See(album.formatWaitingDialog->window);
     Screenshot("album-formatting");
     Http().Fail("format_sd_card");
 
