@@ -11,6 +11,7 @@
 #include "scene/home/Home.h"
 #include "scene/rtk/Rtk.h"
 #include "scene/scan/Scan.h"
+#include "scene/scan/settings/ScanSettings.h"
 #include "scene/view3d/View3D.h"
 #include "scene/watchdog/Watchdog.h"
 
@@ -42,6 +43,7 @@ public:
     SCENE_VALUE(Quorvel::Screens::Scan, scan, _scene, windows, dialogs, link, view3d)
     SCENE_VALUE(Quorvel::Screens::Watchdog, watchdog, _scene, link)
     SCENE_VALUE(Quorvel::Screens::Rtk, rtk, _scene, *link.droxPlugin)
+    SCENE_VALUE(Quorvel::Screens::ScanSettings, scanSettings, _scene, scan, view3d, rtk)
     SCENE_VALUE(Quorvel::Screens::TestPanels, testPanels, _scene, *link.droxPlugin, windows.debug)
     SCENE_VALUE(Quorvel::Screens::Health, health, _scene, windows)
     SCENE_VALUE(Quorvel::Screens::Home, home, _scene, windows, dialogs, *link.rosManager, localeManager)

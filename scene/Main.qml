@@ -24,6 +24,7 @@ Window {
         }
         ScanScreen {
             scan: root.app.scan
+            settings: root.app.scanSettings
             view: root.app.view3d
         }
         ReplayScreen {

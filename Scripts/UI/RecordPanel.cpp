@@ -30,11 +30,13 @@ void CheckWorkingProjectName(const QString& projectName) {
 
 void RecordPanel::OnStart() {
     previews.InitUIView();
+    LoadConfig();
     BindUIEvents();
     Settings::DeviceModelChangedEvent.AddListener(this, [this](const QString&) { OnDeviceModelChanged(); });
     window->OnTurnedOn.AddListener(this, [this] { OnPanelTurnOn(); });
     window->OnTurnedOff.AddListener(this, [this] { OnPanelTurnOff(); });
     SetJobReport();
+    camera.TimeIntervalGroup.SetActive(false);
     StartTask(TimerUpdateUI());
 }
 
@@ -71,11 +73,13 @@ void RecordPanel::OnPanelTurnOn() {
 void RecordPanel::OnDeviceModelChanged() {
     Tgl_OperateTipEnable.SetActive(!Settings::IsQ730);
     previews.CheckCamImageMirror();
+    camera.ApplyVariant(CameraSettings::HasManualCapture());
 }
 
 void RecordPanel::RequestRecord() {
     if (!_state.isConnectedCur)
         return;
+    camera.ApplyVariant(CameraSettings::HasManualCapture());
     commands.RequestRecord();
 }
 
@@ -200,7 +204,7 @@ void RecordPanel::SetRecordStatus(const RecordLook& look) {
     cloudRender->enableUpdate = look.recordEnable;
     odomRender->enableUpdate = look.recordEnable;
     fingerEvent->enableFocusTrace = look.recordEnable;
-    BtnClickToCapture.SetActive(look.recordEnable && Settings::ModelValue("enable-manual-capture", false));
+    BtnClickToCapture.SetActive(look.recordEnable && CameraSettings::HasManualCapture());
 }
 
 } // namespace Quorvel::UI

@@ -13,6 +13,9 @@
 #include "Scripts/UI/Scan/ScanResumeStatus.h"
 #include "Scripts/UI/Scan/ScanStatusDisplay.h"
 #include "Scripts/UI/Scan/ScanWatchdogs.h"
+#include "Scripts/UI/ScanSettings/CameraSettings.h"
+#include "Scripts/UI/ScanSettings/RtkAccountSettings.h"
+#include "Scripts/UI/ScanSettings/StoredSettings.h"
 #include "engine/audio/SoundPlayer.h"
 
 namespace Quorvel {
@@ -62,11 +65,15 @@ public:
     SCENE_VALUE(Quorvel::UI::CameraPreviews, previews)
     SCENE_VALUE(Quorvel::UI::ScanResumeStatus, resumeStatus, *this)
     ScanCommands commands{*this};
+    SCENE_VALUE(Quorvel::UI::RtkAccountSettings, rtkAccount, *this)
+    SCENE_VALUE(Quorvel::UI::CameraSettings, camera, *this)
 
     SCENE_VALUE(Engine::ButtonWidget, BtnCtrlPoint)
     SCENE_VALUE(Engine::ButtonWidget, BtnClickToCapture)
     SCENE_VALUE(Engine::ButtonWidget, btn_toJobReport)
     SCENE_VALUE(Engine::ToggleWidget, Tgl_OperateTipEnable)
+    SCENE_REFERENCE(Quorvel::UI::ValueRange, ValueRangePointSize)
+    SCENE_REFERENCE(Quorvel::UI::ValueRange, ValueRangePointMaxNum)
 
     // The settings that the scanner takes only while it is ready. Each group is what its window shows.
     SCENE_VALUE(Engine::WindowWidget, RtkSettingPanel)
@@ -90,6 +97,41 @@ public:
     void OnBtnBatteryClicked() const;
     void SetOperateTipEnable(bool enable);
     void EnableSettings(bool enable);
+
+    // The operator's choices. A text that is no enumerator's name changes nothing.
+    static void SetViewMode(const QString& name);
+    static void SetViewMode(Types::ViewMode value);
+    static void SetCloudType(const QString& name);
+    static void SetCloudType(Types::CloudType value);
+    static void SetCameraCaptureMode(const QString& name);
+    static void SetCameraCaptureMode(Types::CameraCaptureMode value);
+    static void SetRtkAccountType(const QString& name);
+    static void SetRtkAccountType(Types::RtkAccountType value);
+    static void SetRtkFrameType(const QString& name);
+    static void SetRtkFrameType(Types::RtkFrameType value);
+    static void SetCamResType(const QString& name);
+    static void SetCamResType(Types::CamResType value);
+
+    /// Whether the operator chose a Chinese language; following the phone does not count.
+    static bool CheckIsChinese();
+
+    void HideAccountTypeByLocale() { rtkAccount.HideAccountTypeByLocale(); }
+    void BtnRtkAccountSyncClicked();
+    void BtnRtkMountPointClicked() const { rtkAccount.FetchMountPoints(); }
+    static void OnBtnRtkTutorialClicked();
+    void OnBtnNetworkTest() const;
+    void OnBtnSignal4GClicked() const { rtkAccount.ShowSignal(); }
+
+    void BtnCameraCaptureModeClicked() { camera.SendCaptureMode(); }
+    void OnBtnCamSyncClicked();
+    void OnBtnClickToCaptureClicked() { camera.TakePhoto(); }
+    void OnBtnSettingsClicked();
+    static void OnBtnInfoClicked();
+
+    void LoadConfig() { _stored.LoadConfig(); }
+    void SaveConfig() { _stored.SaveConfig(); }
+    /// All but the RTK account.
+    void SaveChoices() { _stored.SaveChoices(); }
 
     /// For two seconds.
     void ShowToast(const QString& message) const;
@@ -119,6 +161,7 @@ private:
     ScanWatchdogs _watchdogs{*this};
     AutomaticStop _automaticStop{*this};
     ScanHints _hints;
+    StoredSettings _stored{*this};
 };
 
 } // namespace Quorvel::UI

@@ -4,6 +4,8 @@
 <context>
 <name>App</name>
 <message><source>4G信号</source><translation>4G signal</translation></message>
+<message><source>4G信号强度：{0}</source><translation>4G signal strength: {0}</translation></message>
+<message><source>4G模块异常</source><translation>4G module fault</translation></message>
 <message><source>CPU使用率</source><translation>CPU usage</translation></message>
 <message><source>CPU温度</source><translation>CPU temperature</translation></message>
 <message><source>GPS PPS模式</source><translation>GPS PPS mode</translation></message>
@@ -17,9 +19,18 @@
 <message><source>Hms设备</source><translation>Scanner</translation></message>
 <message><source>Hms雷达</source><translation>LiDAR</translation></message>
 <message><source>LiDARMsgError</source><translation>The LiDAR reports an error, so the scan may be incomplete. Check that it is clean and not covered.</translation></message>
+<message><source>NTRIP账号</source><translation>NTRIP account</translation></message>
 <message><source>Project Name</source><translation>Project name</translation></message>
 <message><source>RTCM数据源</source><translation>RTCM source</translation></message>
 <message><source>RTK</source><translation>RTK</translation></message>
+<message><source>RTK教程</source><translation>RTK tutorial</translation></message>
+<message><source>RTK数据请求中！</source><translation>Requesting RTK corrections…</translation></message>
+<message><source>RTK状态</source><translation>RTK status</translation></message>
+<message><source>RTK设置</source><translation>RTK settings</translation></message>
+<message><source>RTK账号禁用失败！</source><translation>Could not disable the RTK account.</translation></message>
+<message><source>RTK账号禁用成功！</source><translation>RTK account disabled.</translation></message>
+<message><source>RTK账号配置失败！</source><translation>Could not set the RTK account.</translation></message>
+<message><source>RTK账号配置成功！</source><translation>RTK account set.</translation></message>
 <message><source>RecordStateError</source><translation>Cannot scan. Check the scanner's SD card and free space</translation></message>
 <message><source>RecordStateUnknow</source><translation>The scanner is not ready yet. Please wait</translation></message>
 <message><source>RecorderStatusAnormal</source><translation>Recorder fault</translation></message>
@@ -36,6 +47,8 @@
 <message><source>下载完成</source><translation>Download complete</translation></message>
 <message><source>下载进度</source><translation>Progress</translation></message>
 <message><source>不再提示此版本</source><translation>Don’t remind me of this version</translation></message>
+<message><source>不透明度</source><translation>Opacity</translation></message>
+<message><source>中国移动</source><translation>China Mobile</translation></message>
 <message><source>从手机中删除？</source><translation>Delete from this phone?</translation></message>
 <message><source>从扫描仪下载的项目会显示在这里。</source><translation>Projects that you download from the scanner appear here.</translation></message>
 <message><source>从扫描仪中删除？</source><translation>Delete from the scanner?</translation></message>
@@ -44,8 +57,10 @@
 <message><source>作业报告</source><translation>Job report</translation></message>
 <message><source>作业时间</source><translation>Time</translation></message>
 <message><source>作业距离</source><translation>Distance</translation></message>
+<message><source>使用</source><translation>Use</translation></message>
 <message><source>使用教程</source><translation>Tutorial</translation></message>
 <message><source>保存完成</source><translation>Scan saved</translation></message>
+<message><source>保存间隔</source><translation>Save interval</translation></message>
 <message><source>修复部分已知bug</source><translation>Fixes some known bugs</translation></message>
 <message><source>倾斜角度过大</source><translation>Tilted too far</translation></message>
 <message><source>停止扫描</source><translation>Stop scan</translation></message>
@@ -56,6 +71,7 @@
 <message><source>内部版本</source><translation>In-house build</translation></message>
 <message><source>写</source><translation>Write</translation></message>
 <message><source>准备中</source><translation>Preparing</translation></message>
+<message><source>分辨率</source><translation>Resolution</translation></message>
 <message><source>初始化中，请保持设备静止</source><translation>Initializing. Keep the scanner still</translation></message>
 <message><source>删除</source><translation>Delete</translation></message>
 <message><source>删除后无法恢复：</source><translation>This deletes for good:</translation></message>
@@ -70,6 +86,7 @@
 <message><source>剩余空间</source><translation>Free</translation></message>
 <message><source>剩余空间不足</source><translation>Not enough free space to scan</translation></message>
 <message><source>剩余空间不足{0}G&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>Less than {0} GB free&#10;Saving and stopping in &lt;color=#{1}&gt;{{0}}&lt;/color&gt; s</translation></message>
+<message><source>千寻</source><translation>Qianxun</translation></message>
 <message><source>升级失败</source><translation>Update failed</translation></message>
 <message><source>升级成功，请等待1分钟</source><translation>Updated. Please wait 1 minute</translation></message>
 <message><source>升级过程中请勿关闭软件或更改网络连接状态</source><translation>Keep the app open and stay on this network during the update.</translation></message>
@@ -80,7 +97,10 @@
 <message><source>发送模拟RTCM</source><translation>Send test RTCM</translation></message>
 <message><source>取消</source><translation>Cancel</translation></message>
 <message><source>右相机</source><translation>Right camera</translation></message>
+<message><source>同步</source><translation>Sync</translation></message>
+<message><source>同步过的账号会保存在这里</source><translation>Accounts that you sync are kept here</translation></message>
 <message><source>名称只能包含英文字母、数字、汉字、空格和 _ - .</source><translation>Use only Latin letters, digits, Chinese characters, spaces and _ - .</translation></message>
+<message><source>启用RTK</source><translation>Use RTK</translation></message>
 <message><source>启用续扫</source><translation>Enable scan resume</translation></message>
 <message><source>回放</source><translation>Replay</translation></message>
 <message><source>固件升级</source><translation>Firmware update</translation></message>
@@ -88,7 +108,9 @@
 <message><source>固件版本</source><translation>Firmware version</translation></message>
 <message><source>固定解</source><translation>Fixed</translation></message>
 <message><source>固定解比例</source><translation>RTK fixed ratio</translation></message>
+<message><source>图像质量</source><translation>Image quality</translation></message>
 <message><source>图片数量</source><translation>Photos</translation></message>
+<message><source>坐标框架</source><translation>Reference frame</translation></message>
 <message><source>基站连接状态：</source><translation>Base station: </translation></message>
 <message><source>处理中</source><translation>Processing</translation></message>
 <message><source>外置</source><translation>External</translation></message>
@@ -99,13 +121,17 @@
 <message><source>安装</source><translation>Install</translation></message>
 <message><source>完成</source><translation>Done</translation></message>
 <message><source>完成的扫描会显示在这里。</source><translation>Finished scans appear here.</translation></message>
+<message><source>定时</source><translation>By time</translation></message>
+<message><source>定距</source><translation>By distance</translation></message>
 <message><source>实时查看并录制点云</source><translation>Record and watch it live</translation></message>
+<message><source>密码</source><translation>Password</translation></message>
 <message><source>导出</source><translation>Export</translation></message>
 <message><source>将设备立于标志点上，然后添加控制点</source><translation>Stand the scanner on a mark, then add a point</translation></message>
 <message><source>尚未连接设备</source><translation>The scanner is not connected</translation></message>
 <message><source>左相机</source><translation>Left camera</translation></message>
 <message><source>差分解</source><translation>DGNSS</translation></message>
 <message><source>已保存到 {0}</source><translation>Saved to {0}</translation></message>
+<message><source>已存账号</source><translation>Saved accounts</translation></message>
 <message><source>已完成格式化，请重新插拔存储卡！</source><translation>Formatted. Take the card out and put it in again</translation></message>
 <message><source>已连接</source><translation>Connected</translation></message>
 <message><source>已选 {0} / {1}</source><translation>{0} of {1} selected</translation></message>
@@ -138,13 +164,19 @@
 <message><source>扫描警告</source><translation>Scan warning</translation></message>
 <message><source>拍照</source><translation>Take a photo</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>Taking a photo. Hold steady</translation></message>
+<message><source>拍照失败！</source><translation>Could not take the photo.</translation></message>
+<message><source>拍照成功！</source><translation>Photo taken.</translation></message>
+<message><source>拍照模式</source><translation>Capture mode</translation></message>
+<message><source>拍照模式设置失败！</source><translation>Could not set the capture mode.</translation></message>
 <message><source>持续时间</source><translation>Duration</translation></message>
+<message><source>挂载点</source><translation>Mount point</translation></message>
 <message><source>控制点</source><translation>Control points</translation></message>
 <message><source>控制点PT{0}被删除后将无法重新找回，请谨慎操作</source><translation>Control point PT{0} cannot be restored once it is deleted.</translation></message>
 <message><source>控制点名称</source><translation>Point name</translation></message>
 <message><source>控制点名称已使用</source><translation>This control point name is already in use</translation></message>
 <message><source>控制点采集</source><translation>Sampling control point</translation></message>
 <message><source>插好 USB 线，然后在手机上开启 USB 网络共享。</source><translation>Plug in the cable, then turn on USB tethering on the phone.</translation></message>
+<message><source>操作提示</source><translation>Operating tips</translation></message>
 <message><source>收集中</source><translation>Collecting</translation></message>
 <message><source>放置设备</source><translation>Set the scanner down</translation></message>
 <message><source>故障详情</source><translation>Fault details</translation></message>
@@ -156,29 +188,40 @@
 <message><source>文件缺失</source><translation>File missing. Download the project first</translation></message>
 <message><source>断点续扫</source><translation>Resume a scan</translation></message>
 <message><source>新建项目</source><translation>New project</translation></message>
+<message><source>旋转角度</source><translation>Angle turned</translation></message>
 <message><source>无</source><translation>None</translation></message>
+<message><source>无4G信号</source><translation>No 4G signal</translation></message>
+<message><source>无4G网络连接</source><translation>No 4G connection</translation></message>
+<message><source>无SIM卡</source><translation>No SIM card</translation></message>
 <message><source>无法打开文档</source><translation>The document cannot be opened</translation></message>
 <message><source>无法显示三维视图</source><translation>The 3D view cannot be shown</translation></message>
 <message><source>无法显示此点云</source><translation>This point cloud cannot be shown</translation></message>
 <message><source>无法读取项目列表</source><translation>The projects could not be read</translation></message>
 <message><source>无解</source><translation>No fix</translation></message>
+<message><source>时间间隔</source><translation>Time interval</translation></message>
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>Write to us at {0}?</translation></message>
 <message><source>是否安装固件？</source><translation>Install the firmware?</translation></message>
 <message><source>是否拨打{0}以联系我们？</source><translation>Call us at {0}?</translation></message>
+<message><source>显示</source><translation>View</translation></message>
+<message><source>显示设置</source><translation>View settings</translation></message>
 <message><source>暂无可选项目</source><translation>No projects to choose from</translation></message>
+<message><source>暂无已存账号</source><translation>No saved accounts</translation></message>
 <message><source>暂无挂载点</source><translation>No mount points</translation></message>
 <message><source>暂无控制点</source><translation>No control points yet</translation></message>
 <message><source>暂无此故障的说明</source><translation>No description of this fault is available.</translation></message>
 <message><source>暂无项目</source><translation>No projects yet</translation></message>
 <message><source>更新</source><translation>Update</translation></message>
+<message><source>最大点数</source><translation>Most points shown</translation></message>
 <message><source>最新在前</source><translation>Newest first</translation></message>
 <message><source>最新版本：</source><translation>Latest version: </translation></message>
 <message><source>最早在前</source><translation>Oldest first</translation></message>
 <message><source>有可用更新</source><translation>An update is available</translation></message>
+<message><source>服务器</source><translation>Caster</translation></message>
 <message><source>未插入SD卡</source><translation>No SD card</translation></message>
 <message><source>未插入TF卡</source><translation>No TF card</translation></message>
 <message><source>未收到设备状态</source><translation>No status from the scanner</translation></message>
 <message><source>未知</source><translation>Unknown</translation></message>
+<message><source>未设置</source><translation>Not set</translation></message>
 <message><source>未连接</source><translation>Not connected</translation></message>
 <message><source>本地剩余空间&lt;color=#{0}&gt;{1}&lt;/color&gt;</source><translation>· On phone: &lt;color=#{0}&gt;{1}&lt;/color&gt;</translation></message>
 <message><source>权限</source><translation>Access</translation></message>
@@ -198,6 +241,7 @@
 <message><source>正在识别扫描仪…</source><translation>Identifying the scanner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>This module has no readings</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>This device does not support OpenGL ES 3.1. Scanning is not affected.</translation></message>
+<message><source>每次开始扫描时也会发送给设备</source><translation>Also sent to the scanner at the start of every scan</translation></message>
 <message><source>测试点云</source><translation>Test cloud</translation></message>
 <message><source>浮点解</source><translation>Float</translation></message>
 <message><source>添加失败！</source><translation>The point was not added!</translation></message>
@@ -205,9 +249,12 @@
 <message><source>清空</source><translation>Clear</translation></message>
 <message><source>清除已保存的连接方式</source><translation>Forget the connection method</translation></message>
 <message><source>温度</source><translation>Temperature</translation></message>
+<message><source>点云</source><translation>Point cloud</translation></message>
 <message><source>点云话题</source><translation>Cloud topic</translation></message>
+<message><source>点大小</source><translation>Point size</translation></message>
 <message><source>版本与更新</source><translation>Updates</translation></message>
 <message><source>状态</source><translation>Status</translation></message>
+<message><source>球体</source><translation>Ball</translation></message>
 <message><source>生产日期</source><translation>Date of manufacture</translation></message>
 <message><source>电压</source><translation>Voltage</translation></message>
 <message><source>电池电量不足{0}%&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>Battery down to {0}%&#10;Saving and stopping in &lt;color=#{1}&gt;{{0}}&lt;/color&gt; s</translation></message>
@@ -215,22 +262,38 @@
 <message><source>电话支持</source><translation>Call support</translation></message>
 <message><source>电量</source><translation>Battery</translation></message>
 <message><source>相册</source><translation>Album</translation></message>
+<message><source>相机</source><translation>Camera</translation></message>
+<message><source>相机保存配置失败！</source><translation>Could not apply the photo saving settings.</translation></message>
+<message><source>相机设置</source><translation>Camera settings</translation></message>
+<message><source>相机配置失败！</source><translation>Could not apply the camera settings.</translation></message>
+<message><source>相机配置成功！</source><translation>Camera settings applied.</translation></message>
 <message><source>真彩色</source><translation>True color</translation></message>
 <message><source>硬件版本</source><translation>Hardware version</translation></message>
 <message><source>确定</source><translation>OK</translation></message>
 <message><source>禁用区域</source><translation>Forbidden</translation></message>
+<message><source>移动距离</source><translation>Distance moved</translation></message>
 <message><source>移动速度过快</source><translation>Moving too fast</translation></message>
 <message><source>稍后</source><translation>Later</translation></message>
+<message><source>空竹</source><translation>Diabolo</translation></message>
+<message><source>端口</source><translation>Port</translation></message>
+<message><source>第一人称</source><translation>First person</translation></message>
+<message><source>第三人称</source><translation>Third person</translation></message>
 <message><source>系统信息</source><translation>System information</translation></message>
 <message><source>系统版本</source><translation>System version</translation></message>
 <message><source>纬度：</source><translation>Latitude: </translation></message>
 <message><source>经度：</source><translation>Longitude: </translation></message>
 <message><source>续扫状态</source><translation>Resume: </translation></message>
 <message><source>网络异常</source><translation>Network problem</translation></message>
+<message><source>网络测试</source><translation>Network test</translation></message>
 <message><source>联系我们</source><translation>Contact us</translation></message>
+<message><source>自定义</source><translation>Custom</translation></message>
+<message><source>自由视角</source><translation>Free</translation></message>
+<message><source>获取</source><translation>Fetch</translation></message>
 <message><source>获取作业报告失败</source><translation>Could not get the job report</translation></message>
 <message><source>获取网关</source><translation>Get gateway</translation></message>
 <message><source>蓝牙</source><translation>Bluetooth</translation></message>
+<message><source>视角</source><translation>Viewpoint</translation></message>
+<message><source>角度间隔</source><translation>Angle interval</translation></message>
 <message><source>解状态</source><translation>Solution</translation></message>
 <message><source>设备&lt;color=#{0}&gt;未插入SD卡&lt;/color&gt;</source><translation>Scanner: &lt;color=#{0}&gt;no SD card&lt;/color&gt;</translation></message>
 <message><source>设备上没有项目，或未能读取项目列表</source><translation>The scanner has none, or did not send its list</translation></message>
@@ -240,9 +303,12 @@
 <message><source>设备存储空间不足</source><translation>Scanner storage is full</translation></message>
 <message><source>设备存储空间不足，数据强制保存中</source><translation>Storage is full. Saving now</translation></message>
 <message><source>设备就绪</source><translation>Ready</translation></message>
+<message><source>设备就绪时才能修改这些设置</source><translation>These settings can be changed only while the scanner is ready</translation></message>
+<message><source>设备接口文档</source><translation>Scanner API reference</translation></message>
 <message><source>设备断连，请连接设备</source><translation>Disconnected. Connect the scanner</translation></message>
 <message><source>设备旋转过快</source><translation>Turning too fast</translation></message>
 <message><source>设备未插入TF卡</source><translation>No TF card in the scanner</translation></message>
+<message><source>设备标记</source><translation>Scanner marker</translation></message>
 <message><source>设备版本：</source><translation>On the scanner: </translation></message>
 <message><source>设备网络</source><translation>Device</translation></message>
 <message><source>设备自检中</source><translation>Running self-check</translation></message>
@@ -256,10 +322,16 @@
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>Keep the app open. After the download, connect the scanner and the update will be offered.</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Choose the right network in the Wi-Fi settings.</translation></message>
 <message><source>请将设备平稳放置，朝向特征丰富的区域，初始化期间请勿移动或遮挡设备。</source><translation>Stand it on a firm surface, facing an area with plenty of detail. Do not move or cover it while it initializes.</translation></message>
+<message><source>请开启流量！</source><translation>Turn on mobile data.</translation></message>
 <message><source>请检查与扫描仪的连接，然后刷新。</source><translation>Check the connection to the scanner, then refresh.</translation></message>
+<message><source>请输入服务器！</source><translation>Enter the caster's address.</translation></message>
+<message><source>请输入端口！</source><translation>Enter the port.</translation></message>
 <message><source>请选择要续扫的项目</source><translation>Choose the project to continue</translation></message>
 <message><source>读写</source><translation>Read and write</translation></message>
 <message><source>调试</source><translation>Debug</translation></message>
+<message><source>账号</source><translation>Account</translation></message>
+<message><source>账号类型</source><translation>Account type</translation></message>
+<message><source>距离间隔</source><translation>Distance interval</translation></message>
 <message><source>跟随手机</source><translation>Same as phone</translation></message>
 <message><source>跟随设备</source><translation>Default</translation></message>
 <message><source>返回</source><translation>Back</translation></message>
@@ -286,6 +358,7 @@
 <message><source>问题反馈</source><translation>Feedback</translation></message>
 <message><source>隐私政策</source><translation>Privacy notice</translation></message>
 <message><source>雷达型号</source><translation>LiDAR model</translation></message>
+<message><source>非法区域，禁用RTK！</source><translation>Restricted area: RTK is disabled.</translation></message>
 <message><source>项目名称</source><translation>Project name</translation></message>
 <message><source>项目大小</source><translation>Project size</translation></message>
 <message><source>项目已保存到设备。</source><translation>The project has been saved on the scanner.</translation></message>

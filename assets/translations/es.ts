@@ -4,6 +4,8 @@
 <context>
 <name>App</name>
 <message><source>4G信号</source><translation>Señal 4G</translation></message>
+<message><source>4G信号强度：{0}</source><translation>Intensidad de la señal 4G: {0}</translation></message>
+<message><source>4G模块异常</source><translation>Fallo del módulo 4G</translation></message>
 <message><source>CPU使用率</source><translation>Uso de la CPU</translation></message>
 <message><source>CPU温度</source><translation>Temperatura de la CPU</translation></message>
 <message><source>GPS PPS模式</source><translation>Modo GPS PPS</translation></message>
@@ -17,9 +19,18 @@
 <message><source>Hms设备</source><translation>Escáner</translation></message>
 <message><source>Hms雷达</source><translation>LiDAR</translation></message>
 <message><source>LiDARMsgError</source><translation>El LiDAR informa de un error y el escaneo puede quedar incompleto. Compruebe que esté limpio y despejado.</translation></message>
+<message><source>NTRIP账号</source><translation>Cuenta NTRIP</translation></message>
 <message><source>Project Name</source><translation>Nombre del proyecto</translation></message>
 <message><source>RTCM数据源</source><translation>Fuente RTCM</translation></message>
 <message><source>RTK</source><translation>RTK</translation></message>
+<message><source>RTK教程</source><translation>Tutorial de RTK</translation></message>
+<message><source>RTK数据请求中！</source><translation>Solicitando correcciones RTK…</translation></message>
+<message><source>RTK状态</source><translation>Estado de RTK</translation></message>
+<message><source>RTK设置</source><translation>Ajustes de RTK</translation></message>
+<message><source>RTK账号禁用失败！</source><translation>No se pudo desactivar la cuenta RTK.</translation></message>
+<message><source>RTK账号禁用成功！</source><translation>Cuenta RTK desactivada.</translation></message>
+<message><source>RTK账号配置失败！</source><translation>No se pudo configurar la cuenta RTK.</translation></message>
+<message><source>RTK账号配置成功！</source><translation>Cuenta RTK configurada.</translation></message>
 <message><source>RecordStateError</source><translation>No se puede escanear. Revise la tarjeta SD y el espacio libre</translation></message>
 <message><source>RecordStateUnknow</source><translation>El escáner aún no está listo. Espere</translation></message>
 <message><source>RecorderStatusAnormal</source><translation>Fallo del grabador</translation></message>
@@ -36,6 +47,8 @@
 <message><source>下载完成</source><translation>Descarga completada</translation></message>
 <message><source>下载进度</source><translation>Progreso</translation></message>
 <message><source>不再提示此版本</source><translation>No recordarme esta versión</translation></message>
+<message><source>不透明度</source><translation>Opacidad</translation></message>
+<message><source>中国移动</source><translation>China Mobile</translation></message>
 <message><source>从手机中删除？</source><translation>¿Eliminar del teléfono?</translation></message>
 <message><source>从扫描仪下载的项目会显示在这里。</source><translation>Aquí aparecen los proyectos descargados del escáner.</translation></message>
 <message><source>从扫描仪中删除？</source><translation>¿Eliminar del escáner?</translation></message>
@@ -44,8 +57,10 @@
 <message><source>作业报告</source><translation>Informe</translation></message>
 <message><source>作业时间</source><translation>Tiempo</translation></message>
 <message><source>作业距离</source><translation>Distancia</translation></message>
+<message><source>使用</source><translation>Usar</translation></message>
 <message><source>使用教程</source><translation>Tutorial</translation></message>
 <message><source>保存完成</source><translation>Escaneo guardado</translation></message>
+<message><source>保存间隔</source><translation>Intervalo de guardado</translation></message>
 <message><source>修复部分已知bug</source><translation>Corrige algunos errores conocidos</translation></message>
 <message><source>倾斜角度过大</source><translation>Inclinación excesiva</translation></message>
 <message><source>停止扫描</source><translation>Detener escaneo</translation></message>
@@ -56,6 +71,7 @@
 <message><source>内部版本</source><translation>Versión interna</translation></message>
 <message><source>写</source><translation>Escritura</translation></message>
 <message><source>准备中</source><translation>Preparando</translation></message>
+<message><source>分辨率</source><translation>Resolución</translation></message>
 <message><source>初始化中，请保持设备静止</source><translation>Iniciando. No mueva el escáner</translation></message>
 <message><source>删除</source><translation>Eliminar</translation></message>
 <message><source>删除后无法恢复：</source><translation>Se eliminará definitivamente:</translation></message>
@@ -70,6 +86,7 @@
 <message><source>剩余空间</source><translation>Libre</translation></message>
 <message><source>剩余空间不足</source><translation>Espacio insuficiente para escanear</translation></message>
 <message><source>剩余空间不足{0}G&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>Quedan menos de {0} GB&#10;Se guardará y detendrá en &lt;color=#{1}&gt;{{0}}&lt;/color&gt; s</translation></message>
+<message><source>千寻</source><translation>Qianxun</translation></message>
 <message><source>升级失败</source><translation>Error de actualización</translation></message>
 <message><source>升级成功，请等待1分钟</source><translation>Actualizado. Espere 1 minuto</translation></message>
 <message><source>升级过程中请勿关闭软件或更改网络连接状态</source><translation>No cierre la aplicación ni cambie de red durante la actualización.</translation></message>
@@ -80,7 +97,10 @@
 <message><source>发送模拟RTCM</source><translation>Enviar RTCM de prueba</translation></message>
 <message><source>取消</source><translation>Cancelar</translation></message>
 <message><source>右相机</source><translation>Cámara der.</translation></message>
+<message><source>同步</source><translation>Sincronizar</translation></message>
+<message><source>同步过的账号会保存在这里</source><translation>Las cuentas que sincronice se guardan aquí</translation></message>
 <message><source>名称只能包含英文字母、数字、汉字、空格和 _ - .</source><translation>Use solo letras sin acento, cifras, caracteres chinos, espacios y _ - .</translation></message>
+<message><source>启用RTK</source><translation>Usar RTK</translation></message>
 <message><source>启用续扫</source><translation>Permitir reanudar escaneos</translation></message>
 <message><source>回放</source><translation>Reproducir</translation></message>
 <message><source>固件升级</source><translation>Actualización de firmware</translation></message>
@@ -88,7 +108,9 @@
 <message><source>固件版本</source><translation>Versión de firmware</translation></message>
 <message><source>固定解</source><translation>Fija</translation></message>
 <message><source>固定解比例</source><translation>Solución fija RTK</translation></message>
+<message><source>图像质量</source><translation>Calidad de imagen</translation></message>
 <message><source>图片数量</source><translation>Fotos</translation></message>
+<message><source>坐标框架</source><translation>Marco de referencia</translation></message>
 <message><source>基站连接状态：</source><translation>Estación base: </translation></message>
 <message><source>处理中</source><translation>Procesando</translation></message>
 <message><source>外置</source><translation>Externa</translation></message>
@@ -99,13 +121,17 @@
 <message><source>安装</source><translation>Instalar</translation></message>
 <message><source>完成</source><translation>Listo</translation></message>
 <message><source>完成的扫描会显示在这里。</source><translation>Aquí aparecen los escaneos terminados.</translation></message>
+<message><source>定时</source><translation>Por tiempo</translation></message>
+<message><source>定距</source><translation>Por distancia</translation></message>
 <message><source>实时查看并录制点云</source><translation>Grabar y ver en directo</translation></message>
+<message><source>密码</source><translation>Contraseña</translation></message>
 <message><source>导出</source><translation>Exportar</translation></message>
 <message><source>将设备立于标志点上，然后添加控制点</source><translation>Coloque el escáner sobre una marca y añada un punto</translation></message>
 <message><source>尚未连接设备</source><translation>El escáner no está conectado</translation></message>
 <message><source>左相机</source><translation>Cámara izq.</translation></message>
 <message><source>差分解</source><translation>Diferencial</translation></message>
 <message><source>已保存到 {0}</source><translation>Guardado en {0}</translation></message>
+<message><source>已存账号</source><translation>Cuentas guardadas</translation></message>
 <message><source>已完成格式化，请重新插拔存储卡！</source><translation>Formateada. Extraiga la tarjeta y vuelva a insertarla</translation></message>
 <message><source>已连接</source><translation>Conectado</translation></message>
 <message><source>已选 {0} / {1}</source><translation>Selección: {0} de {1}</translation></message>
@@ -138,13 +164,19 @@
 <message><source>扫描警告</source><translation>Aviso de escaneo</translation></message>
 <message><source>拍照</source><translation>Tomar foto</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>Tomando foto. No se mueva</translation></message>
+<message><source>拍照失败！</source><translation>No se pudo tomar la foto.</translation></message>
+<message><source>拍照成功！</source><translation>Foto tomada.</translation></message>
+<message><source>拍照模式</source><translation>Modo de captura</translation></message>
+<message><source>拍照模式设置失败！</source><translation>No se pudo configurar el modo de captura.</translation></message>
 <message><source>持续时间</source><translation>Duración</translation></message>
+<message><source>挂载点</source><translation>Punto de montaje</translation></message>
 <message><source>控制点</source><translation>Puntos de control</translation></message>
 <message><source>控制点PT{0}被删除后将无法重新找回，请谨慎操作</source><translation>El punto de control PT{0} no se podrá recuperar una vez eliminado.</translation></message>
 <message><source>控制点名称</source><translation>Nombre del punto</translation></message>
 <message><source>控制点名称已使用</source><translation>Este nombre de punto ya está en uso</translation></message>
 <message><source>控制点采集</source><translation>Midiendo punto de control</translation></message>
 <message><source>插好 USB 线，然后在手机上开启 USB 网络共享。</source><translation>Conecte el cable y active la conexión compartida por USB.</translation></message>
+<message><source>操作提示</source><translation>Consejos de uso</translation></message>
 <message><source>收集中</source><translation>Capturando</translation></message>
 <message><source>放置设备</source><translation>Coloque el escáner</translation></message>
 <message><source>故障详情</source><translation>Detalles del fallo</translation></message>
@@ -156,29 +188,40 @@
 <message><source>文件缺失</source><translation>Falta el archivo. Descargue primero el proyecto</translation></message>
 <message><source>断点续扫</source><translation>Reanudar escaneo</translation></message>
 <message><source>新建项目</source><translation>Nuevo proyecto</translation></message>
+<message><source>旋转角度</source><translation>Ángulo girado</translation></message>
 <message><source>无</source><translation>Ninguno</translation></message>
+<message><source>无4G信号</source><translation>Sin señal 4G</translation></message>
+<message><source>无4G网络连接</source><translation>Sin conexión 4G</translation></message>
+<message><source>无SIM卡</source><translation>Sin tarjeta SIM</translation></message>
 <message><source>无法打开文档</source><translation>No se puede abrir el documento</translation></message>
 <message><source>无法显示三维视图</source><translation>No se puede mostrar la vista 3D</translation></message>
 <message><source>无法显示此点云</source><translation>No se puede mostrar esta nube de puntos</translation></message>
 <message><source>无法读取项目列表</source><translation>No se pudieron leer los proyectos</translation></message>
 <message><source>无解</source><translation>Sin solución</translation></message>
+<message><source>时间间隔</source><translation>Intervalo de tiempo</translation></message>
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>¿Escribirnos a {0}?</translation></message>
 <message><source>是否安装固件？</source><translation>¿Instalar el firmware?</translation></message>
 <message><source>是否拨打{0}以联系我们？</source><translation>¿Llamarnos al {0}?</translation></message>
+<message><source>显示</source><translation>Vista</translation></message>
+<message><source>显示设置</source><translation>Ajustes de vista</translation></message>
 <message><source>暂无可选项目</source><translation>No hay proyectos</translation></message>
+<message><source>暂无已存账号</source><translation>No hay cuentas guardadas</translation></message>
 <message><source>暂无挂载点</source><translation>No hay puntos de montaje</translation></message>
 <message><source>暂无控制点</source><translation>Aún no hay puntos</translation></message>
 <message><source>暂无此故障的说明</source><translation>No hay descripción de este fallo.</translation></message>
 <message><source>暂无项目</source><translation>Aún no hay proyectos</translation></message>
 <message><source>更新</source><translation>Actualizar</translation></message>
+<message><source>最大点数</source><translation>Máximo de puntos</translation></message>
 <message><source>最新在前</source><translation>Recientes primero</translation></message>
 <message><source>最新版本：</source><translation>Última versión: </translation></message>
 <message><source>最早在前</source><translation>Antiguos primero</translation></message>
 <message><source>有可用更新</source><translation>Hay una actualización</translation></message>
+<message><source>服务器</source><translation>Servidor</translation></message>
 <message><source>未插入SD卡</source><translation>Sin tarjeta SD</translation></message>
 <message><source>未插入TF卡</source><translation>Sin tarjeta TF</translation></message>
 <message><source>未收到设备状态</source><translation>El escáner no informa de su estado</translation></message>
 <message><source>未知</source><translation>Desconocido</translation></message>
+<message><source>未设置</source><translation>Sin configurar</translation></message>
 <message><source>未连接</source><translation>Sin conexión</translation></message>
 <message><source>本地剩余空间&lt;color=#{0}&gt;{1}&lt;/color&gt;</source><translation>· En el teléfono: &lt;color=#{0}&gt;{1}&lt;/color&gt;</translation></message>
 <message><source>权限</source><translation>Acceso</translation></message>
@@ -198,6 +241,7 @@
 <message><source>正在识别扫描仪…</source><translation>Identificando el escáner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>Este módulo no tiene lecturas</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>Este dispositivo no admite OpenGL ES 3.1. El escaneo no se ve afectado.</translation></message>
+<message><source>每次开始扫描时也会发送给设备</source><translation>También se envía al escáner al iniciar cada escaneo</translation></message>
 <message><source>测试点云</source><translation>Nube de prueba</translation></message>
 <message><source>浮点解</source><translation>Flotante</translation></message>
 <message><source>添加失败！</source><translation>¡No se añadió el punto!</translation></message>
@@ -205,9 +249,12 @@
 <message><source>清空</source><translation>Borrar</translation></message>
 <message><source>清除已保存的连接方式</source><translation>Olvidar el tipo de conexión</translation></message>
 <message><source>温度</source><translation>Temperatura</translation></message>
+<message><source>点云</source><translation>Nube de puntos</translation></message>
 <message><source>点云话题</source><translation>Tema de la nube</translation></message>
+<message><source>点大小</source><translation>Tamaño de punto</translation></message>
 <message><source>版本与更新</source><translation>Actualizaciones</translation></message>
 <message><source>状态</source><translation>Estado</translation></message>
+<message><source>球体</source><translation>Esfera</translation></message>
 <message><source>生产日期</source><translation>Fecha de fabricación</translation></message>
 <message><source>电压</source><translation>Tensión</translation></message>
 <message><source>电池电量不足{0}%&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>Batería al {0}% o menos&#10;Se guardará y detendrá en &lt;color=#{1}&gt;{{0}}&lt;/color&gt; s</translation></message>
@@ -215,22 +262,38 @@
 <message><source>电话支持</source><translation>Llamar a soporte</translation></message>
 <message><source>电量</source><translation>Batería</translation></message>
 <message><source>相册</source><translation>Álbum</translation></message>
+<message><source>相机</source><translation>Cámara</translation></message>
+<message><source>相机保存配置失败！</source><translation>No se pudieron aplicar los ajustes de guardado de fotos.</translation></message>
+<message><source>相机设置</source><translation>Ajustes de cámara</translation></message>
+<message><source>相机配置失败！</source><translation>No se pudieron aplicar los ajustes de cámara.</translation></message>
+<message><source>相机配置成功！</source><translation>Ajustes de cámara aplicados.</translation></message>
 <message><source>真彩色</source><translation>Color real</translation></message>
 <message><source>硬件版本</source><translation>Versión de hardware</translation></message>
 <message><source>确定</source><translation>Aceptar</translation></message>
 <message><source>禁用区域</source><translation>Prohibida</translation></message>
+<message><source>移动距离</source><translation>Distancia recorrida</translation></message>
 <message><source>移动速度过快</source><translation>Movimiento demasiado rápido</translation></message>
 <message><source>稍后</source><translation>Más tarde</translation></message>
+<message><source>空竹</source><translation>Diábolo</translation></message>
+<message><source>端口</source><translation>Puerto</translation></message>
+<message><source>第一人称</source><translation>Primera persona</translation></message>
+<message><source>第三人称</source><translation>Tercera persona</translation></message>
 <message><source>系统信息</source><translation>Información del sistema</translation></message>
 <message><source>系统版本</source><translation>Versión del sistema</translation></message>
 <message><source>纬度：</source><translation>Latitud: </translation></message>
 <message><source>经度：</source><translation>Longitud: </translation></message>
 <message><source>续扫状态</source><translation>Reanudación: </translation></message>
 <message><source>网络异常</source><translation>Problema de red</translation></message>
+<message><source>网络测试</source><translation>Probar la red</translation></message>
 <message><source>联系我们</source><translation>Contacto</translation></message>
+<message><source>自定义</source><translation>Personalizada</translation></message>
+<message><source>自由视角</source><translation>Libre</translation></message>
+<message><source>获取</source><translation>Buscar</translation></message>
 <message><source>获取作业报告失败</source><translation>No se pudo obtener el informe</translation></message>
 <message><source>获取网关</source><translation>Obtener puerta de enlace</translation></message>
 <message><source>蓝牙</source><translation>Bluetooth</translation></message>
+<message><source>视角</source><translation>Punto de vista</translation></message>
+<message><source>角度间隔</source><translation>Intervalo de ángulo</translation></message>
 <message><source>解状态</source><translation>Solución</translation></message>
 <message><source>设备&lt;color=#{0}&gt;未插入SD卡&lt;/color&gt;</source><translation>Escáner: &lt;color=#{0}&gt;sin tarjeta SD&lt;/color&gt;</translation></message>
 <message><source>设备上没有项目，或未能读取项目列表</source><translation>El escáner no tiene ninguno o no envió su lista</translation></message>
@@ -240,9 +303,12 @@
 <message><source>设备存储空间不足</source><translation>Memoria del escáner llena</translation></message>
 <message><source>设备存储空间不足，数据强制保存中</source><translation>Memoria llena. Guardando ahora</translation></message>
 <message><source>设备就绪</source><translation>Listo</translation></message>
+<message><source>设备就绪时才能修改这些设置</source><translation>Estos ajustes solo se pueden cambiar con el escáner listo</translation></message>
+<message><source>设备接口文档</source><translation>Documentación de la API del escáner</translation></message>
 <message><source>设备断连，请连接设备</source><translation>Sin conexión. Conecte el escáner</translation></message>
 <message><source>设备旋转过快</source><translation>Giro demasiado rápido</translation></message>
 <message><source>设备未插入TF卡</source><translation>El escáner no tiene tarjeta TF</translation></message>
+<message><source>设备标记</source><translation>Marcador del escáner</translation></message>
 <message><source>设备版本：</source><translation>En el escáner: </translation></message>
 <message><source>设备网络</source><translation>Dispositivo</translation></message>
 <message><source>设备自检中</source><translation>Autodiagnóstico en curso</translation></message>
@@ -256,10 +322,16 @@
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>No cierre la aplicación. Tras la descarga, conecte el escáner y se ofrecerá la actualización.</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Elija la red adecuada en los ajustes de Wi-Fi.</translation></message>
 <message><source>请将设备平稳放置，朝向特征丰富的区域，初始化期间请勿移动或遮挡设备。</source><translation>Póngalo sobre una superficie firme, orientado hacia una zona con muchos detalles. No lo mueva ni lo tape mientras se inicia.</translation></message>
+<message><source>请开启流量！</source><translation>Active los datos móviles.</translation></message>
 <message><source>请检查与扫描仪的连接，然后刷新。</source><translation>Compruebe la conexión con el escáner y actualice.</translation></message>
+<message><source>请输入服务器！</source><translation>Introduzca el servidor.</translation></message>
+<message><source>请输入端口！</source><translation>Introduzca el puerto.</translation></message>
 <message><source>请选择要续扫的项目</source><translation>Elija el proyecto que desea continuar</translation></message>
 <message><source>读写</source><translation>Lectura y escritura</translation></message>
 <message><source>调试</source><translation>Depuración</translation></message>
+<message><source>账号</source><translation>Usuario</translation></message>
+<message><source>账号类型</source><translation>Tipo de cuenta</translation></message>
+<message><source>距离间隔</source><translation>Intervalo de distancia</translation></message>
 <message><source>跟随手机</source><translation>Como el teléfono</translation></message>
 <message><source>跟随设备</source><translation>Automática</translation></message>
 <message><source>返回</source><translation>Atrás</translation></message>
@@ -286,6 +358,7 @@
 <message><source>问题反馈</source><translation>Comentarios</translation></message>
 <message><source>隐私政策</source><translation>Aviso de privacidad</translation></message>
 <message><source>雷达型号</source><translation>Modelo de LiDAR</translation></message>
+<message><source>非法区域，禁用RTK！</source><translation>Zona restringida: RTK desactivado.</translation></message>
 <message><source>项目名称</source><translation>Nombre del proyecto</translation></message>
 <message><source>项目大小</source><translation>Tamaño</translation></message>
 <message><source>项目已保存到设备。</source><translation>El proyecto se ha guardado en el escáner.</translation></message>

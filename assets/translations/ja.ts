@@ -4,6 +4,8 @@
 <context>
 <name>App</name>
 <message><source>4G信号</source><translation>4G電波</translation></message>
+<message><source>4G信号强度：{0}</source><translation>4G信号強度：{0}</translation></message>
+<message><source>4G模块异常</source><translation>4Gモジュール異常</translation></message>
 <message><source>CPU使用率</source><translation>CPU使用率</translation></message>
 <message><source>CPU温度</source><translation>CPU温度</translation></message>
 <message><source>GPS PPS模式</source><translation>GPS PPSモード</translation></message>
@@ -17,9 +19,18 @@
 <message><source>Hms设备</source><translation>スキャナー</translation></message>
 <message><source>Hms雷达</source><translation>LiDAR</translation></message>
 <message><source>LiDARMsgError</source><translation>LiDARがエラーを報告しました。データが不完全になる可能性があります。汚れや遮蔽がないか確認してください。</translation></message>
+<message><source>NTRIP账号</source><translation>NTRIPアカウント</translation></message>
 <message><source>Project Name</source><translation>プロジェクト名</translation></message>
 <message><source>RTCM数据源</source><translation>RTCMソース</translation></message>
 <message><source>RTK</source><translation>RTK</translation></message>
+<message><source>RTK教程</source><translation>RTKガイド</translation></message>
+<message><source>RTK数据请求中！</source><translation>RTK補正データを要求中…</translation></message>
+<message><source>RTK状态</source><translation>RTKの状態</translation></message>
+<message><source>RTK设置</source><translation>RTK設定</translation></message>
+<message><source>RTK账号禁用失败！</source><translation>RTKアカウントを無効にできませんでした。</translation></message>
+<message><source>RTK账号禁用成功！</source><translation>RTKアカウントを無効にしました。</translation></message>
+<message><source>RTK账号配置失败！</source><translation>RTKアカウントを設定できませんでした。</translation></message>
+<message><source>RTK账号配置成功！</source><translation>RTKアカウントを設定しました。</translation></message>
 <message><source>RecordStateError</source><translation>スキャンできません。SDカードと空き容量を確認してください</translation></message>
 <message><source>RecordStateUnknow</source><translation>スキャナーの準備ができていません。お待ちください</translation></message>
 <message><source>RecorderStatusAnormal</source><translation>レコーダーの異常</translation></message>
@@ -36,6 +47,8 @@
 <message><source>下载完成</source><translation>ダウンロード完了</translation></message>
 <message><source>下载进度</source><translation>進行状況</translation></message>
 <message><source>不再提示此版本</source><translation>このバージョンを今後通知しない</translation></message>
+<message><source>不透明度</source><translation>不透明度</translation></message>
+<message><source>中国移动</source><translation>China Mobile</translation></message>
 <message><source>从手机中删除？</source><translation>本体から削除しますか？</translation></message>
 <message><source>从扫描仪下载的项目会显示在这里。</source><translation>スキャナーからダウンロードしたプロジェクトがここに表示されます。</translation></message>
 <message><source>从扫描仪中删除？</source><translation>スキャナーから削除しますか？</translation></message>
@@ -44,8 +57,10 @@
 <message><source>作业报告</source><translation>作業レポート</translation></message>
 <message><source>作业时间</source><translation>作業時間</translation></message>
 <message><source>作业距离</source><translation>移動距離</translation></message>
+<message><source>使用</source><translation>使用</translation></message>
 <message><source>使用教程</source><translation>チュートリアル</translation></message>
 <message><source>保存完成</source><translation>保存が完了しました</translation></message>
+<message><source>保存间隔</source><translation>保存間隔</translation></message>
 <message><source>修复部分已知bug</source><translation>既知の不具合を修正しました</translation></message>
 <message><source>倾斜角度过大</source><translation>傾きが大きすぎます</translation></message>
 <message><source>停止扫描</source><translation>スキャン停止</translation></message>
@@ -56,6 +71,7 @@
 <message><source>内部版本</source><translation>社内ビルド</translation></message>
 <message><source>写</source><translation>書き込み</translation></message>
 <message><source>准备中</source><translation>準備中</translation></message>
+<message><source>分辨率</source><translation>解像度</translation></message>
 <message><source>初始化中，请保持设备静止</source><translation>初期化中。動かさないでください</translation></message>
 <message><source>删除</source><translation>削除</translation></message>
 <message><source>删除后无法恢复：</source><translation>削除すると元に戻せません：</translation></message>
@@ -70,6 +86,7 @@
 <message><source>剩余空间</source><translation>空き容量</translation></message>
 <message><source>剩余空间不足</source><translation>空き容量が不足しています</translation></message>
 <message><source>剩余空间不足{0}G&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>空き容量が{0}GB未満です&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒後に自動保存して終了します</translation></message>
+<message><source>千寻</source><translation>Qianxun</translation></message>
 <message><source>升级失败</source><translation>更新失敗</translation></message>
 <message><source>升级成功，请等待1分钟</source><translation>更新しました。1分お待ちください</translation></message>
 <message><source>升级过程中请勿关闭软件或更改网络连接状态</source><translation>更新中はアプリを閉じたり、ネットワークを切り替えたりしないでください。</translation></message>
@@ -80,7 +97,10 @@
 <message><source>发送模拟RTCM</source><translation>テストRTCMを送信</translation></message>
 <message><source>取消</source><translation>キャンセル</translation></message>
 <message><source>右相机</source><translation>右カメラ</translation></message>
+<message><source>同步</source><translation>同期</translation></message>
+<message><source>同步过的账号会保存在这里</source><translation>同期したアカウントがここに保存されます</translation></message>
 <message><source>名称只能包含英文字母、数字、汉字、空格和 _ - .</source><translation>使用できるのは英字、数字、漢字、スペース、_ - . のみです</translation></message>
+<message><source>启用RTK</source><translation>RTKを使用</translation></message>
 <message><source>启用续扫</source><translation>スキャン再開を有効にする</translation></message>
 <message><source>回放</source><translation>再生</translation></message>
 <message><source>固件升级</source><translation>ファームウェアの更新</translation></message>
@@ -88,7 +108,9 @@
 <message><source>固件版本</source><translation>ファームウェアバージョン</translation></message>
 <message><source>固定解</source><translation>FIX解</translation></message>
 <message><source>固定解比例</source><translation>FIX解の割合</translation></message>
+<message><source>图像质量</source><translation>画質</translation></message>
 <message><source>图片数量</source><translation>写真枚数</translation></message>
+<message><source>坐标框架</source><translation>座標系</translation></message>
 <message><source>基站连接状态：</source><translation>基地局の接続：</translation></message>
 <message><source>处理中</source><translation>処理中</translation></message>
 <message><source>外置</source><translation>外部</translation></message>
@@ -99,13 +121,17 @@
 <message><source>安装</source><translation>インストール</translation></message>
 <message><source>完成</source><translation>完了</translation></message>
 <message><source>完成的扫描会显示在这里。</source><translation>完了したスキャンがここに表示されます。</translation></message>
+<message><source>定时</source><translation>時間ごと</translation></message>
+<message><source>定距</source><translation>距離ごと</translation></message>
 <message><source>实时查看并录制点云</source><translation>点群を記録してライブ表示</translation></message>
+<message><source>密码</source><translation>パスワード</translation></message>
 <message><source>导出</source><translation>書き出す</translation></message>
 <message><source>将设备立于标志点上，然后添加控制点</source><translation>スキャナーを標識の上に置いてから追加します</translation></message>
 <message><source>尚未连接设备</source><translation>スキャナーが接続されていません</translation></message>
 <message><source>左相机</source><translation>左カメラ</translation></message>
 <message><source>差分解</source><translation>DGNSS</translation></message>
 <message><source>已保存到 {0}</source><translation>{0} に保存しました</translation></message>
+<message><source>已存账号</source><translation>保存済みアカウント</translation></message>
 <message><source>已完成格式化，请重新插拔存储卡！</source><translation>初期化が完了しました。カードを挿し直してください</translation></message>
 <message><source>已连接</source><translation>接続済み</translation></message>
 <message><source>已选 {0} / {1}</source><translation>{1} 件中 {0} 件を選択</translation></message>
@@ -138,13 +164,19 @@
 <message><source>扫描警告</source><translation>スキャンの警告</translation></message>
 <message><source>拍照</source><translation>撮影</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>撮影中。動かさないでください</translation></message>
+<message><source>拍照失败！</source><translation>撮影できませんでした。</translation></message>
+<message><source>拍照成功！</source><translation>撮影しました。</translation></message>
+<message><source>拍照模式</source><translation>撮影モード</translation></message>
+<message><source>拍照模式设置失败！</source><translation>撮影モードを設定できませんでした。</translation></message>
 <message><source>持续时间</source><translation>所要時間</translation></message>
+<message><source>挂载点</source><translation>マウントポイント</translation></message>
 <message><source>控制点</source><translation>標定点</translation></message>
 <message><source>控制点PT{0}被删除后将无法重新找回，请谨慎操作</source><translation>標定点PT{0}は削除すると元に戻せません。</translation></message>
 <message><source>控制点名称</source><translation>標定点名</translation></message>
 <message><source>控制点名称已使用</source><translation>この標定点名は既に使われています</translation></message>
 <message><source>控制点采集</source><translation>標定点の計測</translation></message>
 <message><source>插好 USB 线，然后在手机上开启 USB 网络共享。</source><translation>ケーブルをつなぎ、USB テザリングをオンにします。</translation></message>
+<message><source>操作提示</source><translation>操作のヒント</translation></message>
 <message><source>收集中</source><translation>収集中</translation></message>
 <message><source>放置设备</source><translation>スキャナーを置く</translation></message>
 <message><source>故障详情</source><translation>障害の詳細</translation></message>
@@ -156,29 +188,40 @@
 <message><source>文件缺失</source><translation>ファイルがありません。先にダウンロードしてください</translation></message>
 <message><source>断点续扫</source><translation>スキャンの再開</translation></message>
 <message><source>新建项目</source><translation>新規プロジェクト</translation></message>
+<message><source>旋转角度</source><translation>回転角度</translation></message>
 <message><source>无</source><translation>なし</translation></message>
+<message><source>无4G信号</source><translation>4G信号がありません</translation></message>
+<message><source>无4G网络连接</source><translation>4Gネットワークに未接続</translation></message>
+<message><source>无SIM卡</source><translation>SIMカードがありません</translation></message>
 <message><source>无法打开文档</source><translation>ドキュメントを開けません</translation></message>
 <message><source>无法显示三维视图</source><translation>3Dビューを表示できません</translation></message>
 <message><source>无法显示此点云</source><translation>この点群は表示できません</translation></message>
 <message><source>无法读取项目列表</source><translation>プロジェクト一覧を取得できません</translation></message>
 <message><source>无解</source><translation>測位不可</translation></message>
+<message><source>时间间隔</source><translation>時間間隔</translation></message>
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>{0} にメールを送りますか？</translation></message>
 <message><source>是否安装固件？</source><translation>インストールしますか？</translation></message>
 <message><source>是否拨打{0}以联系我们？</source><translation>{0} に電話しますか？</translation></message>
+<message><source>显示</source><translation>表示</translation></message>
+<message><source>显示设置</source><translation>表示設定</translation></message>
 <message><source>暂无可选项目</source><translation>選択できるプロジェクトがありません</translation></message>
+<message><source>暂无已存账号</source><translation>保存済みアカウントはありません</translation></message>
 <message><source>暂无挂载点</source><translation>マウントポイントがありません</translation></message>
 <message><source>暂无控制点</source><translation>標定点はまだありません</translation></message>
 <message><source>暂无此故障的说明</source><translation>この障害の説明はありません。</translation></message>
 <message><source>暂无项目</source><translation>プロジェクトはまだありません</translation></message>
 <message><source>更新</source><translation>更新</translation></message>
+<message><source>最大点数</source><translation>最大点数</translation></message>
 <message><source>最新在前</source><translation>新しい順</translation></message>
 <message><source>最新版本：</source><translation>最新バージョン：</translation></message>
 <message><source>最早在前</source><translation>古い順</translation></message>
 <message><source>有可用更新</source><translation>更新があります</translation></message>
+<message><source>服务器</source><translation>サーバー</translation></message>
 <message><source>未插入SD卡</source><translation>SDカードがありません</translation></message>
 <message><source>未插入TF卡</source><translation>TFカード未挿入</translation></message>
 <message><source>未收到设备状态</source><translation>スキャナーの状態を受信できません</translation></message>
 <message><source>未知</source><translation>不明</translation></message>
+<message><source>未设置</source><translation>未設定</translation></message>
 <message><source>未连接</source><translation>未接続</translation></message>
 <message><source>本地剩余空间&lt;color=#{0}&gt;{1}&lt;/color&gt;</source><translation>· 本体の空き容量：&lt;color=#{0}&gt;{1}&lt;/color&gt;</translation></message>
 <message><source>权限</source><translation>アクセス権</translation></message>
@@ -198,6 +241,7 @@
 <message><source>正在识别扫描仪…</source><translation>スキャナーを確認中…</translation></message>
 <message><source>此模块没有更多数据</source><translation>このモジュールに測定値はありません</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>この端末は OpenGL ES 3.1 に対応していません。スキャンには影響しません。</translation></message>
+<message><source>每次开始扫描时也会发送给设备</source><translation>スキャン開始時にも毎回スキャナーへ送信されます</translation></message>
 <message><source>测试点云</source><translation>テスト点群</translation></message>
 <message><source>浮点解</source><translation>FLOAT解</translation></message>
 <message><source>添加失败！</source><translation>追加に失敗しました！</translation></message>
@@ -205,9 +249,12 @@
 <message><source>清空</source><translation>クリア</translation></message>
 <message><source>清除已保存的连接方式</source><translation>接続方法を消去</translation></message>
 <message><source>温度</source><translation>温度</translation></message>
+<message><source>点云</source><translation>点群</translation></message>
 <message><source>点云话题</source><translation>点群トピック</translation></message>
+<message><source>点大小</source><translation>点のサイズ</translation></message>
 <message><source>版本与更新</source><translation>アップデート</translation></message>
 <message><source>状态</source><translation>状態</translation></message>
+<message><source>球体</source><translation>球</translation></message>
 <message><source>生产日期</source><translation>製造日</translation></message>
 <message><source>电压</source><translation>電圧</translation></message>
 <message><source>电池电量不足{0}%&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>バッテリー残量が{0}%以下です&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒後に自動保存して終了します</translation></message>
@@ -215,22 +262,38 @@
 <message><source>电话支持</source><translation>電話サポート</translation></message>
 <message><source>电量</source><translation>バッテリー</translation></message>
 <message><source>相册</source><translation>アルバム</translation></message>
-<message><source>真彩色</source><translation>実色</translation></message>
+<message><source>相机</source><translation>カメラ</translation></message>
+<message><source>相机保存配置失败！</source><translation>写真の保存設定を適用できませんでした。</translation></message>
+<message><source>相机设置</source><translation>カメラ設定</translation></message>
+<message><source>相机配置失败！</source><translation>カメラを設定できませんでした。</translation></message>
+<message><source>相机配置成功！</source><translation>カメラを設定しました。</translation></message>
+<message><source>真彩色</source><translation>トゥルーカラー</translation></message>
 <message><source>硬件版本</source><translation>ハードウェアバージョン</translation></message>
 <message><source>确定</source><translation>OK</translation></message>
 <message><source>禁用区域</source><translation>禁止</translation></message>
+<message><source>移动距离</source><translation>移動距離</translation></message>
 <message><source>移动速度过快</source><translation>移動が速すぎます</translation></message>
 <message><source>稍后</source><translation>あとで</translation></message>
+<message><source>空竹</source><translation>ディアボロ</translation></message>
+<message><source>端口</source><translation>ポート</translation></message>
+<message><source>第一人称</source><translation>一人称</translation></message>
+<message><source>第三人称</source><translation>三人称</translation></message>
 <message><source>系统信息</source><translation>システム情報</translation></message>
 <message><source>系统版本</source><translation>システムバージョン</translation></message>
 <message><source>纬度：</source><translation>緯度：</translation></message>
 <message><source>经度：</source><translation>経度：</translation></message>
 <message><source>续扫状态</source><translation>再開：</translation></message>
 <message><source>网络异常</source><translation>ネットワークエラー</translation></message>
+<message><source>网络测试</source><translation>ネットワークテスト</translation></message>
 <message><source>联系我们</source><translation>お問い合わせ</translation></message>
+<message><source>自定义</source><translation>カスタム</translation></message>
+<message><source>自由视角</source><translation>フリー</translation></message>
+<message><source>获取</source><translation>取得</translation></message>
 <message><source>获取作业报告失败</source><translation>作業レポートを取得できませんでした</translation></message>
 <message><source>获取网关</source><translation>ゲートウェイを取得</translation></message>
 <message><source>蓝牙</source><translation>Bluetooth</translation></message>
+<message><source>视角</source><translation>視点</translation></message>
+<message><source>角度间隔</source><translation>角度間隔</translation></message>
 <message><source>解状态</source><translation>測位状態</translation></message>
 <message><source>设备&lt;color=#{0}&gt;未插入SD卡&lt;/color&gt;</source><translation>スキャナー：&lt;color=#{0}&gt;SDカードなし&lt;/color&gt;</translation></message>
 <message><source>设备上没有项目，或未能读取项目列表</source><translation>プロジェクトがないか、一覧を取得できませんでした</translation></message>
@@ -240,9 +303,12 @@
 <message><source>设备存储空间不足</source><translation>スキャナーの空き容量が不足しています</translation></message>
 <message><source>设备存储空间不足，数据强制保存中</source><translation>容量不足のため強制保存中</translation></message>
 <message><source>设备就绪</source><translation>準備完了</translation></message>
+<message><source>设备就绪时才能修改这些设置</source><translation>この設定はスキャナーが準備完了のときのみ変更できます</translation></message>
+<message><source>设备接口文档</source><translation>スキャナーのAPIドキュメント</translation></message>
 <message><source>设备断连，请连接设备</source><translation>切断されました。スキャナーを接続してください</translation></message>
 <message><source>设备旋转过快</source><translation>回転が速すぎます</translation></message>
 <message><source>设备未插入TF卡</source><translation>スキャナーにTFカードがありません</translation></message>
+<message><source>设备标记</source><translation>スキャナーのマーカー</translation></message>
 <message><source>设备版本：</source><translation>スキャナー：</translation></message>
 <message><source>设备网络</source><translation>デバイス</translation></message>
 <message><source>设备自检中</source><translation>セルフチェック中</translation></message>
@@ -256,10 +322,16 @@
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>アプリを閉じないでください。ダウンロード後にスキャナーを接続すると、更新が案内されます。</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Wi-Fi設定で適切なネットワークを選択してください。</translation></message>
 <message><source>请将设备平稳放置，朝向特征丰富的区域，初始化期间请勿移动或遮挡设备。</source><translation>安定した場所に置き、特徴の多い方向に向けてください。初期化中は動かしたり遮ったりしないでください。</translation></message>
+<message><source>请开启流量！</source><translation>モバイルデータをオンにしてください。</translation></message>
 <message><source>请检查与扫描仪的连接，然后刷新。</source><translation>スキャナーとの接続を確認してから更新してください。</translation></message>
+<message><source>请输入服务器！</source><translation>サーバーを入力してください。</translation></message>
+<message><source>请输入端口！</source><translation>ポートを入力してください。</translation></message>
 <message><source>请选择要续扫的项目</source><translation>再開するプロジェクトを選択</translation></message>
 <message><source>读写</source><translation>読み書き</translation></message>
 <message><source>调试</source><translation>デバッグ</translation></message>
+<message><source>账号</source><translation>アカウント</translation></message>
+<message><source>账号类型</source><translation>アカウントの種類</translation></message>
+<message><source>距离间隔</source><translation>距離間隔</translation></message>
 <message><source>跟随手机</source><translation>端末と同じ</translation></message>
 <message><source>跟随设备</source><translation>自動</translation></message>
 <message><source>返回</source><translation>戻る</translation></message>
@@ -286,6 +358,7 @@
 <message><source>问题反馈</source><translation>フィードバック</translation></message>
 <message><source>隐私政策</source><translation>プライバシーポリシー</translation></message>
 <message><source>雷达型号</source><translation>LiDARの型番</translation></message>
+<message><source>非法区域，禁用RTK！</source><translation>制限区域のため、RTKは無効です。</translation></message>
 <message><source>项目名称</source><translation>プロジェクト名</translation></message>
 <message><source>项目大小</source><translation>プロジェクトサイズ</translation></message>
 <message><source>项目已保存到设备。</source><translation>プロジェクトをスキャナーに保存しました。</translation></message>

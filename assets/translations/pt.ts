@@ -4,6 +4,8 @@
 <context>
 <name>App</name>
 <message><source>4G信号</source><translation>Sinal 4G</translation></message>
+<message><source>4G信号强度：{0}</source><translation>Intensidade do sinal 4G: {0}</translation></message>
+<message><source>4G模块异常</source><translation>Falha no módulo 4G</translation></message>
 <message><source>CPU使用率</source><translation>Uso da CPU</translation></message>
 <message><source>CPU温度</source><translation>Temperatura da CPU</translation></message>
 <message><source>GPS PPS模式</source><translation>Modo GPS PPS</translation></message>
@@ -17,9 +19,18 @@
 <message><source>Hms设备</source><translation>Scanner</translation></message>
 <message><source>Hms雷达</source><translation>LiDAR</translation></message>
 <message><source>LiDARMsgError</source><translation>O LiDAR informou um erro e o escaneamento pode ficar incompleto. Verifique se está limpo e desobstruído.</translation></message>
+<message><source>NTRIP账号</source><translation>Conta NTRIP</translation></message>
 <message><source>Project Name</source><translation>Nome do projeto</translation></message>
 <message><source>RTCM数据源</source><translation>Fonte RTCM</translation></message>
 <message><source>RTK</source><translation>RTK</translation></message>
+<message><source>RTK教程</source><translation>Tutorial de RTK</translation></message>
+<message><source>RTK数据请求中！</source><translation>Solicitando correções RTK…</translation></message>
+<message><source>RTK状态</source><translation>Estado do RTK</translation></message>
+<message><source>RTK设置</source><translation>Configurações de RTK</translation></message>
+<message><source>RTK账号禁用失败！</source><translation>Não foi possível desativar a conta RTK.</translation></message>
+<message><source>RTK账号禁用成功！</source><translation>Conta RTK desativada.</translation></message>
+<message><source>RTK账号配置失败！</source><translation>Não foi possível configurar a conta RTK.</translation></message>
+<message><source>RTK账号配置成功！</source><translation>Conta RTK configurada.</translation></message>
 <message><source>RecordStateError</source><translation>Não é possível escanear. Verifique o cartão SD e o espaço livre</translation></message>
 <message><source>RecordStateUnknow</source><translation>O scanner ainda não está pronto. Aguarde</translation></message>
 <message><source>RecorderStatusAnormal</source><translation>Falha no gravador</translation></message>
@@ -36,6 +47,8 @@
 <message><source>下载完成</source><translation>Download concluído</translation></message>
 <message><source>下载进度</source><translation>Progresso</translation></message>
 <message><source>不再提示此版本</source><translation>Não lembrar desta versão</translation></message>
+<message><source>不透明度</source><translation>Opacidade</translation></message>
+<message><source>中国移动</source><translation>China Mobile</translation></message>
 <message><source>从手机中删除？</source><translation>Excluir do celular?</translation></message>
 <message><source>从扫描仪下载的项目会显示在这里。</source><translation>Os projetos baixados do scanner aparecem aqui.</translation></message>
 <message><source>从扫描仪中删除？</source><translation>Excluir do scanner?</translation></message>
@@ -44,8 +57,10 @@
 <message><source>作业报告</source><translation>Relatório</translation></message>
 <message><source>作业时间</source><translation>Tempo</translation></message>
 <message><source>作业距离</source><translation>Distância</translation></message>
+<message><source>使用</source><translation>Usar</translation></message>
 <message><source>使用教程</source><translation>Tutorial</translation></message>
 <message><source>保存完成</source><translation>Escaneamento salvo</translation></message>
+<message><source>保存间隔</source><translation>Intervalo de gravação</translation></message>
 <message><source>修复部分已知bug</source><translation>Corrige alguns erros conhecidos</translation></message>
 <message><source>倾斜角度过大</source><translation>Inclinação excessiva</translation></message>
 <message><source>停止扫描</source><translation>Parar escaneamento</translation></message>
@@ -56,6 +71,7 @@
 <message><source>内部版本</source><translation>Versão interna</translation></message>
 <message><source>写</source><translation>Gravação</translation></message>
 <message><source>准备中</source><translation>Preparando</translation></message>
+<message><source>分辨率</source><translation>Resolução</translation></message>
 <message><source>初始化中，请保持设备静止</source><translation>Inicializando. Não mova o scanner</translation></message>
 <message><source>删除</source><translation>Excluir</translation></message>
 <message><source>删除后无法恢复：</source><translation>Será excluído definitivamente:</translation></message>
@@ -70,6 +86,7 @@
 <message><source>剩余空间</source><translation>Livre</translation></message>
 <message><source>剩余空间不足</source><translation>Espaço insuficiente para escanear</translation></message>
 <message><source>剩余空间不足{0}G&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>Menos de {0} GB livres&#10;Salvando e parando em &lt;color=#{1}&gt;{{0}}&lt;/color&gt; s</translation></message>
+<message><source>千寻</source><translation>Qianxun</translation></message>
 <message><source>升级失败</source><translation>Falha na atualização</translation></message>
 <message><source>升级成功，请等待1分钟</source><translation>Atualizado. Aguarde 1 minuto</translation></message>
 <message><source>升级过程中请勿关闭软件或更改网络连接状态</source><translation>Não feche o app nem troque de rede durante a atualização.</translation></message>
@@ -80,7 +97,10 @@
 <message><source>发送模拟RTCM</source><translation>Enviar RTCM de teste</translation></message>
 <message><source>取消</source><translation>Cancelar</translation></message>
 <message><source>右相机</source><translation>Câmera dir.</translation></message>
+<message><source>同步</source><translation>Sincronizar</translation></message>
+<message><source>同步过的账号会保存在这里</source><translation>As contas sincronizadas ficam guardadas aqui</translation></message>
 <message><source>名称只能包含英文字母、数字、汉字、空格和 _ - .</source><translation>Use apenas letras sem acento, números, caracteres chineses, espaços e _ - .</translation></message>
+<message><source>启用RTK</source><translation>Usar RTK</translation></message>
 <message><source>启用续扫</source><translation>Permitir retomar varreduras</translation></message>
 <message><source>回放</source><translation>Reproduzir</translation></message>
 <message><source>固件升级</source><translation>Atualização do firmware</translation></message>
@@ -88,7 +108,9 @@
 <message><source>固件版本</source><translation>Versão do firmware</translation></message>
 <message><source>固定解</source><translation>Fixa</translation></message>
 <message><source>固定解比例</source><translation>Solução fixa RTK</translation></message>
+<message><source>图像质量</source><translation>Qualidade da imagem</translation></message>
 <message><source>图片数量</source><translation>Fotos</translation></message>
+<message><source>坐标框架</source><translation>Referencial</translation></message>
 <message><source>基站连接状态：</source><translation>Estação base: </translation></message>
 <message><source>处理中</source><translation>Processando</translation></message>
 <message><source>外置</source><translation>Externo</translation></message>
@@ -99,13 +121,17 @@
 <message><source>安装</source><translation>Instalar</translation></message>
 <message><source>完成</source><translation>Concluído</translation></message>
 <message><source>完成的扫描会显示在这里。</source><translation>As digitalizações concluídas aparecem aqui.</translation></message>
+<message><source>定时</source><translation>Por tempo</translation></message>
+<message><source>定距</source><translation>Por distância</translation></message>
 <message><source>实时查看并录制点云</source><translation>Gravar e ver ao vivo</translation></message>
+<message><source>密码</source><translation>Senha</translation></message>
 <message><source>导出</source><translation>Exportar</translation></message>
 <message><source>将设备立于标志点上，然后添加控制点</source><translation>Coloque o scanner sobre um marco e adicione um ponto</translation></message>
 <message><source>尚未连接设备</source><translation>O scanner não está conectado</translation></message>
 <message><source>左相机</source><translation>Câmera esq.</translation></message>
 <message><source>差分解</source><translation>Diferencial</translation></message>
 <message><source>已保存到 {0}</source><translation>Salvo em {0}</translation></message>
+<message><source>已存账号</source><translation>Contas salvas</translation></message>
 <message><source>已完成格式化，请重新插拔存储卡！</source><translation>Formatado. Remova o cartão e insira-o novamente</translation></message>
 <message><source>已连接</source><translation>Conectado</translation></message>
 <message><source>已选 {0} / {1}</source><translation>Seleção: {0} de {1}</translation></message>
@@ -138,13 +164,19 @@
 <message><source>扫描警告</source><translation>Aviso de escaneamento</translation></message>
 <message><source>拍照</source><translation>Tirar foto</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>Fotografando. Mantenha firme</translation></message>
+<message><source>拍照失败！</source><translation>Não foi possível tirar a foto.</translation></message>
+<message><source>拍照成功！</source><translation>Foto tirada.</translation></message>
+<message><source>拍照模式</source><translation>Modo de captura</translation></message>
+<message><source>拍照模式设置失败！</source><translation>Não foi possível definir o modo de captura.</translation></message>
 <message><source>持续时间</source><translation>Duração</translation></message>
+<message><source>挂载点</source><translation>Ponto de montagem</translation></message>
 <message><source>控制点</source><translation>Pontos de controle</translation></message>
 <message><source>控制点PT{0}被删除后将无法重新找回，请谨慎操作</source><translation>O ponto de controle PT{0} não poderá ser recuperado depois de excluído.</translation></message>
 <message><source>控制点名称</source><translation>Nome do ponto</translation></message>
 <message><source>控制点名称已使用</source><translation>Este nome de ponto já está em uso</translation></message>
 <message><source>控制点采集</source><translation>Medindo ponto de controle</translation></message>
 <message><source>插好 USB 线，然后在手机上开启 USB 网络共享。</source><translation>Conecte o cabo e ative o tethering USB no telefone.</translation></message>
+<message><source>操作提示</source><translation>Dicas de operação</translation></message>
 <message><source>收集中</source><translation>Coletando</translation></message>
 <message><source>放置设备</source><translation>Posicione o scanner</translation></message>
 <message><source>故障详情</source><translation>Detalhes da falha</translation></message>
@@ -156,29 +188,40 @@
 <message><source>文件缺失</source><translation>Arquivo ausente. Baixe o projeto primeiro</translation></message>
 <message><source>断点续扫</source><translation>Retomar escaneamento</translation></message>
 <message><source>新建项目</source><translation>Novo projeto</translation></message>
+<message><source>旋转角度</source><translation>Ângulo girado</translation></message>
 <message><source>无</source><translation>Nenhum</translation></message>
+<message><source>无4G信号</source><translation>Sem sinal 4G</translation></message>
+<message><source>无4G网络连接</source><translation>Sem conexão 4G</translation></message>
+<message><source>无SIM卡</source><translation>Sem cartão SIM</translation></message>
 <message><source>无法打开文档</source><translation>Não foi possível abrir o documento</translation></message>
 <message><source>无法显示三维视图</source><translation>Não é possível mostrar a vista 3D</translation></message>
 <message><source>无法显示此点云</source><translation>Não é possível exibir esta nuvem de pontos</translation></message>
 <message><source>无法读取项目列表</source><translation>Não foi possível ler os projetos</translation></message>
 <message><source>无解</source><translation>Sem solução</translation></message>
+<message><source>时间间隔</source><translation>Intervalo de tempo</translation></message>
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>Enviar um e-mail para {0}?</translation></message>
 <message><source>是否安装固件？</source><translation>Instalar o firmware?</translation></message>
 <message><source>是否拨打{0}以联系我们？</source><translation>Ligar para {0}?</translation></message>
+<message><source>显示</source><translation>Vista</translation></message>
+<message><source>显示设置</source><translation>Configurações de vista</translation></message>
 <message><source>暂无可选项目</source><translation>Nenhum projeto disponível</translation></message>
+<message><source>暂无已存账号</source><translation>Nenhuma conta salva</translation></message>
 <message><source>暂无挂载点</source><translation>Nenhum ponto de montagem</translation></message>
 <message><source>暂无控制点</source><translation>Ainda não há pontos</translation></message>
 <message><source>暂无此故障的说明</source><translation>Não há descrição desta falha.</translation></message>
 <message><source>暂无项目</source><translation>Ainda não há projetos</translation></message>
 <message><source>更新</source><translation>Atualizar</translation></message>
+<message><source>最大点数</source><translation>Máximo de pontos</translation></message>
 <message><source>最新在前</source><translation>Recentes primeiro</translation></message>
 <message><source>最新版本：</source><translation>Última versão: </translation></message>
 <message><source>最早在前</source><translation>Antigos primeiro</translation></message>
 <message><source>有可用更新</source><translation>Há uma atualização</translation></message>
+<message><source>服务器</source><translation>Servidor</translation></message>
 <message><source>未插入SD卡</source><translation>Sem cartão SD</translation></message>
 <message><source>未插入TF卡</source><translation>Sem cartão TF</translation></message>
 <message><source>未收到设备状态</source><translation>O scanner não informa o estado</translation></message>
 <message><source>未知</source><translation>Desconhecido</translation></message>
+<message><source>未设置</source><translation>Não configurada</translation></message>
 <message><source>未连接</source><translation>Não conectado</translation></message>
 <message><source>本地剩余空间&lt;color=#{0}&gt;{1}&lt;/color&gt;</source><translation>· No celular: &lt;color=#{0}&gt;{1}&lt;/color&gt;</translation></message>
 <message><source>权限</source><translation>Acesso</translation></message>
@@ -198,6 +241,7 @@
 <message><source>正在识别扫描仪…</source><translation>Identificando o scanner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>Este módulo não tem leituras</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>Este dispositivo não suporta OpenGL ES 3.1. A digitalização não é afetada.</translation></message>
+<message><source>每次开始扫描时也会发送给设备</source><translation>Também é enviado ao scanner no início de cada varredura</translation></message>
 <message><source>测试点云</source><translation>Nuvem de teste</translation></message>
 <message><source>浮点解</source><translation>Flutuante</translation></message>
 <message><source>添加失败！</source><translation>O ponto não foi adicionado!</translation></message>
@@ -205,9 +249,12 @@
 <message><source>清空</source><translation>Limpar</translation></message>
 <message><source>清除已保存的连接方式</source><translation>Esquecer o tipo de conexão</translation></message>
 <message><source>温度</source><translation>Temperatura</translation></message>
+<message><source>点云</source><translation>Nuvem de pontos</translation></message>
 <message><source>点云话题</source><translation>Tópico da nuvem</translation></message>
+<message><source>点大小</source><translation>Tamanho do ponto</translation></message>
 <message><source>版本与更新</source><translation>Atualizações</translation></message>
 <message><source>状态</source><translation>Estado</translation></message>
+<message><source>球体</source><translation>Esfera</translation></message>
 <message><source>生产日期</source><translation>Data de fabricação</translation></message>
 <message><source>电压</source><translation>Tensão</translation></message>
 <message><source>电池电量不足{0}%&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>Bateria em {0}% ou menos&#10;Salvando e parando em &lt;color=#{1}&gt;{{0}}&lt;/color&gt; s</translation></message>
@@ -215,22 +262,38 @@
 <message><source>电话支持</source><translation>Ligar para o suporte</translation></message>
 <message><source>电量</source><translation>Bateria</translation></message>
 <message><source>相册</source><translation>Álbum</translation></message>
+<message><source>相机</source><translation>Câmera</translation></message>
+<message><source>相机保存配置失败！</source><translation>Não foi possível aplicar as configurações de gravação de fotos.</translation></message>
+<message><source>相机设置</source><translation>Configurações da câmera</translation></message>
+<message><source>相机配置失败！</source><translation>Não foi possível aplicar as configurações da câmera.</translation></message>
+<message><source>相机配置成功！</source><translation>Configurações da câmera aplicadas.</translation></message>
 <message><source>真彩色</source><translation>Cor real</translation></message>
 <message><source>硬件版本</source><translation>Versão do hardware</translation></message>
 <message><source>确定</source><translation>OK</translation></message>
 <message><source>禁用区域</source><translation>Proibida</translation></message>
+<message><source>移动距离</source><translation>Distância percorrida</translation></message>
 <message><source>移动速度过快</source><translation>Movimento rápido demais</translation></message>
 <message><source>稍后</source><translation>Mais tarde</translation></message>
+<message><source>空竹</source><translation>Diabolô</translation></message>
+<message><source>端口</source><translation>Porta</translation></message>
+<message><source>第一人称</source><translation>Primeira pessoa</translation></message>
+<message><source>第三人称</source><translation>Terceira pessoa</translation></message>
 <message><source>系统信息</source><translation>Informações do sistema</translation></message>
 <message><source>系统版本</source><translation>Versão do sistema</translation></message>
 <message><source>纬度：</source><translation>Latitude: </translation></message>
 <message><source>经度：</source><translation>Longitude: </translation></message>
 <message><source>续扫状态</source><translation>Retomada: </translation></message>
 <message><source>网络异常</source><translation>Problema de rede</translation></message>
+<message><source>网络测试</source><translation>Testar a rede</translation></message>
 <message><source>联系我们</source><translation>Fale conosco</translation></message>
+<message><source>自定义</source><translation>Personalizada</translation></message>
+<message><source>自由视角</source><translation>Livre</translation></message>
+<message><source>获取</source><translation>Buscar</translation></message>
 <message><source>获取作业报告失败</source><translation>Não foi possível obter o relatório</translation></message>
 <message><source>获取网关</source><translation>Obter gateway</translation></message>
 <message><source>蓝牙</source><translation>Bluetooth</translation></message>
+<message><source>视角</source><translation>Ponto de vista</translation></message>
+<message><source>角度间隔</source><translation>Intervalo de ângulo</translation></message>
 <message><source>解状态</source><translation>Solução</translation></message>
 <message><source>设备&lt;color=#{0}&gt;未插入SD卡&lt;/color&gt;</source><translation>Scanner: &lt;color=#{0}&gt;sem cartão SD&lt;/color&gt;</translation></message>
 <message><source>设备上没有项目，或未能读取项目列表</source><translation>O scanner não tem nenhum ou não enviou a lista</translation></message>
@@ -240,9 +303,12 @@
 <message><source>设备存储空间不足</source><translation>Memória do scanner cheia</translation></message>
 <message><source>设备存储空间不足，数据强制保存中</source><translation>Memória cheia. Salvando agora</translation></message>
 <message><source>设备就绪</source><translation>Pronto</translation></message>
+<message><source>设备就绪时才能修改这些设置</source><translation>Estas configurações só podem ser alteradas com o scanner pronto</translation></message>
+<message><source>设备接口文档</source><translation>Documentação da API do scanner</translation></message>
 <message><source>设备断连，请连接设备</source><translation>Sem conexão. Conecte o scanner</translation></message>
 <message><source>设备旋转过快</source><translation>Giro rápido demais</translation></message>
 <message><source>设备未插入TF卡</source><translation>O scanner está sem cartão TF</translation></message>
+<message><source>设备标记</source><translation>Marcador do scanner</translation></message>
 <message><source>设备版本：</source><translation>No scanner: </translation></message>
 <message><source>设备网络</source><translation>Dispositivo</translation></message>
 <message><source>设备自检中</source><translation>Autoteste em andamento</translation></message>
@@ -256,10 +322,16 @@
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>Mantenha o app aberto. Após o download, conecte o scanner e a atualização será oferecida.</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>Escolha a rede correta nas configurações de Wi-Fi.</translation></message>
 <message><source>请将设备平稳放置，朝向特征丰富的区域，初始化期间请勿移动或遮挡设备。</source><translation>Coloque-o em uma superfície firme, voltado para uma área com muitos detalhes. Não o mova nem o cubra durante a inicialização.</translation></message>
+<message><source>请开启流量！</source><translation>Ative os dados móveis.</translation></message>
 <message><source>请检查与扫描仪的连接，然后刷新。</source><translation>Verifique a conexão com o scanner e atualize.</translation></message>
+<message><source>请输入服务器！</source><translation>Informe o servidor.</translation></message>
+<message><source>请输入端口！</source><translation>Informe a porta.</translation></message>
 <message><source>请选择要续扫的项目</source><translation>Escolha o projeto a continuar</translation></message>
 <message><source>读写</source><translation>Leitura e gravação</translation></message>
 <message><source>调试</source><translation>Depuração</translation></message>
+<message><source>账号</source><translation>Usuário</translation></message>
+<message><source>账号类型</source><translation>Tipo de conta</translation></message>
+<message><source>距离间隔</source><translation>Intervalo de distância</translation></message>
 <message><source>跟随手机</source><translation>Igual ao telefone</translation></message>
 <message><source>跟随设备</source><translation>Padrão</translation></message>
 <message><source>返回</source><translation>Voltar</translation></message>
@@ -286,6 +358,7 @@
 <message><source>问题反馈</source><translation>Comentários</translation></message>
 <message><source>隐私政策</source><translation>Aviso de privacidade</translation></message>
 <message><source>雷达型号</source><translation>Modelo do LiDAR</translation></message>
+<message><source>非法区域，禁用RTK！</source><translation>Área restrita: RTK desativado.</translation></message>
 <message><source>项目名称</source><translation>Nome do projeto</translation></message>
 <message><source>项目大小</source><translation>Tamanho</translation></message>
 <message><source>项目已保存到设备。</source><translation>O projeto foi salvo no scanner.</translation></message>

@@ -4,6 +4,8 @@
 <context>
 <name>App</name>
 <message><source>4G信号</source><translation>4G信号</translation></message>
+<message><source>4G信号强度：{0}</source><translation>4G信号强度：{0}</translation></message>
+<message><source>4G模块异常</source><translation>4G模块异常</translation></message>
 <message><source>CPU使用率</source><translation>CPU使用率</translation></message>
 <message><source>CPU温度</source><translation>CPU温度</translation></message>
 <message><source>GPS PPS模式</source><translation>GPS PPS模式</translation></message>
@@ -17,9 +19,18 @@
 <message><source>Hms设备</source><translation>设备</translation></message>
 <message><source>Hms雷达</source><translation>激光雷达</translation></message>
 <message><source>LiDARMsgError</source><translation>激光雷达报告错误，扫描数据可能不完整。请检查雷达是否脏污或被遮挡。</translation></message>
+<message><source>NTRIP账号</source><translation>NTRIP账号</translation></message>
 <message><source>Project Name</source><translation>项目名称</translation></message>
 <message><source>RTCM数据源</source><translation>RTCM数据源</translation></message>
 <message><source>RTK</source><translation>RTK</translation></message>
+<message><source>RTK教程</source><translation>RTK教程</translation></message>
+<message><source>RTK数据请求中！</source><translation>RTK数据请求中！</translation></message>
+<message><source>RTK状态</source><translation>RTK状态</translation></message>
+<message><source>RTK设置</source><translation>RTK设置</translation></message>
+<message><source>RTK账号禁用失败！</source><translation>RTK账号禁用失败！</translation></message>
+<message><source>RTK账号禁用成功！</source><translation>RTK账号禁用成功！</translation></message>
+<message><source>RTK账号配置失败！</source><translation>RTK账号配置失败！</translation></message>
+<message><source>RTK账号配置成功！</source><translation>RTK账号配置成功！</translation></message>
 <message><source>RecordStateError</source><translation>无法开始扫描，请检查设备的SD卡和剩余空间</translation></message>
 <message><source>RecordStateUnknow</source><translation>设备尚未就绪，请稍候</translation></message>
 <message><source>RecorderStatusAnormal</source><translation>记录模块异常</translation></message>
@@ -36,6 +47,8 @@
 <message><source>下载完成</source><translation>下载完成</translation></message>
 <message><source>下载进度</source><translation>下载进度</translation></message>
 <message><source>不再提示此版本</source><translation>不再提示此版本</translation></message>
+<message><source>不透明度</source><translation>不透明度</translation></message>
+<message><source>中国移动</source><translation>中国移动</translation></message>
 <message><source>从手机中删除？</source><translation>从手机中删除？</translation></message>
 <message><source>从扫描仪下载的项目会显示在这里。</source><translation>从扫描仪下载的项目会显示在这里。</translation></message>
 <message><source>从扫描仪中删除？</source><translation>从扫描仪中删除？</translation></message>
@@ -44,8 +57,10 @@
 <message><source>作业报告</source><translation>作业报告</translation></message>
 <message><source>作业时间</source><translation>作业时间</translation></message>
 <message><source>作业距离</source><translation>作业距离</translation></message>
+<message><source>使用</source><translation>使用</translation></message>
 <message><source>使用教程</source><translation>使用教程</translation></message>
 <message><source>保存完成</source><translation>保存完成</translation></message>
+<message><source>保存间隔</source><translation>保存间隔</translation></message>
 <message><source>修复部分已知bug</source><translation>修复部分已知bug</translation></message>
 <message><source>倾斜角度过大</source><translation>倾斜角度过大</translation></message>
 <message><source>停止扫描</source><translation>停止扫描</translation></message>
@@ -56,6 +71,7 @@
 <message><source>内部版本</source><translation>内部版本</translation></message>
 <message><source>写</source><translation>写</translation></message>
 <message><source>准备中</source><translation>准备中</translation></message>
+<message><source>分辨率</source><translation>分辨率</translation></message>
 <message><source>初始化中，请保持设备静止</source><translation>初始化中，请保持设备静止</translation></message>
 <message><source>删除</source><translation>删除</translation></message>
 <message><source>删除后无法恢复：</source><translation>删除后无法恢复：</translation></message>
@@ -70,6 +86,7 @@
 <message><source>剩余空间</source><translation>剩余空间</translation></message>
 <message><source>剩余空间不足</source><translation>剩余空间不足</translation></message>
 <message><source>剩余空间不足{0}G&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>剩余空间不足{0}G&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</translation></message>
+<message><source>千寻</source><translation>千寻</translation></message>
 <message><source>升级失败</source><translation>升级失败</translation></message>
 <message><source>升级成功，请等待1分钟</source><translation>升级成功，请等待1分钟</translation></message>
 <message><source>升级过程中请勿关闭软件或更改网络连接状态</source><translation>升级过程中请勿关闭软件或更改网络连接状态</translation></message>
@@ -80,7 +97,10 @@
 <message><source>发送模拟RTCM</source><translation>发送模拟RTCM</translation></message>
 <message><source>取消</source><translation>取消</translation></message>
 <message><source>右相机</source><translation>右相机</translation></message>
+<message><source>同步</source><translation>同步</translation></message>
+<message><source>同步过的账号会保存在这里</source><translation>同步过的账号会保存在这里</translation></message>
 <message><source>名称只能包含英文字母、数字、汉字、空格和 _ - .</source><translation>名称只能包含英文字母、数字、汉字、空格和 _ - .</translation></message>
+<message><source>启用RTK</source><translation>启用RTK</translation></message>
 <message><source>启用续扫</source><translation>启用续扫</translation></message>
 <message><source>回放</source><translation>回放</translation></message>
 <message><source>固件升级</source><translation>固件升级</translation></message>
@@ -88,7 +108,9 @@
 <message><source>固件版本</source><translation>固件版本</translation></message>
 <message><source>固定解</source><translation>固定解</translation></message>
 <message><source>固定解比例</source><translation>固定解比例</translation></message>
+<message><source>图像质量</source><translation>图像质量</translation></message>
 <message><source>图片数量</source><translation>图片数量</translation></message>
+<message><source>坐标框架</source><translation>坐标框架</translation></message>
 <message><source>基站连接状态：</source><translation>基站连接状态：</translation></message>
 <message><source>处理中</source><translation>处理中</translation></message>
 <message><source>外置</source><translation>外置</translation></message>
@@ -99,13 +121,17 @@
 <message><source>安装</source><translation>安装</translation></message>
 <message><source>完成</source><translation>完成</translation></message>
 <message><source>完成的扫描会显示在这里。</source><translation>完成的扫描会显示在这里。</translation></message>
+<message><source>定时</source><translation>定时</translation></message>
+<message><source>定距</source><translation>定距</translation></message>
 <message><source>实时查看并录制点云</source><translation>实时查看并录制点云</translation></message>
+<message><source>密码</source><translation>密码</translation></message>
 <message><source>导出</source><translation>导出</translation></message>
 <message><source>将设备立于标志点上，然后添加控制点</source><translation>将设备立于标志点上，然后添加控制点</translation></message>
 <message><source>尚未连接设备</source><translation>尚未连接设备</translation></message>
 <message><source>左相机</source><translation>左相机</translation></message>
 <message><source>差分解</source><translation>差分解</translation></message>
 <message><source>已保存到 {0}</source><translation>已保存到 {0}</translation></message>
+<message><source>已存账号</source><translation>已存账号</translation></message>
 <message><source>已完成格式化，请重新插拔存储卡！</source><translation>已完成格式化，请重新插拔存储卡！</translation></message>
 <message><source>已连接</source><translation>已连接</translation></message>
 <message><source>已选 {0} / {1}</source><translation>已选 {0} / {1}</translation></message>
@@ -138,13 +164,19 @@
 <message><source>扫描警告</source><translation>扫描警告</translation></message>
 <message><source>拍照</source><translation>拍照</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>拍照中，请保持设备稳定</translation></message>
+<message><source>拍照失败！</source><translation>拍照失败！</translation></message>
+<message><source>拍照成功！</source><translation>拍照成功！</translation></message>
+<message><source>拍照模式</source><translation>拍照模式</translation></message>
+<message><source>拍照模式设置失败！</source><translation>拍照模式设置失败！</translation></message>
 <message><source>持续时间</source><translation>持续时间</translation></message>
+<message><source>挂载点</source><translation>挂载点</translation></message>
 <message><source>控制点</source><translation>控制点</translation></message>
 <message><source>控制点PT{0}被删除后将无法重新找回，请谨慎操作</source><translation>控制点PT{0}被删除后将无法重新找回，请谨慎操作</translation></message>
 <message><source>控制点名称</source><translation>控制点名称</translation></message>
 <message><source>控制点名称已使用</source><translation>控制点名称已使用</translation></message>
 <message><source>控制点采集</source><translation>控制点采集</translation></message>
 <message><source>插好 USB 线，然后在手机上开启 USB 网络共享。</source><translation>插好 USB 线，然后在手机上开启 USB 网络共享。</translation></message>
+<message><source>操作提示</source><translation>操作提示</translation></message>
 <message><source>收集中</source><translation>收集中</translation></message>
 <message><source>放置设备</source><translation>放置设备</translation></message>
 <message><source>故障详情</source><translation>故障详情</translation></message>
@@ -156,29 +188,40 @@
 <message><source>文件缺失</source><translation>文件缺失</translation></message>
 <message><source>断点续扫</source><translation>断点续扫</translation></message>
 <message><source>新建项目</source><translation>新建项目</translation></message>
+<message><source>旋转角度</source><translation>旋转角度</translation></message>
 <message><source>无</source><translation>无</translation></message>
+<message><source>无4G信号</source><translation>无4G信号</translation></message>
+<message><source>无4G网络连接</source><translation>无4G网络连接</translation></message>
+<message><source>无SIM卡</source><translation>无SIM卡</translation></message>
 <message><source>无法打开文档</source><translation>无法打开文档</translation></message>
 <message><source>无法显示三维视图</source><translation>无法显示三维视图</translation></message>
 <message><source>无法显示此点云</source><translation>无法显示此点云</translation></message>
 <message><source>无法读取项目列表</source><translation>无法读取项目列表</translation></message>
 <message><source>无解</source><translation>无解</translation></message>
+<message><source>时间间隔</source><translation>时间间隔</translation></message>
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>是否发送邮箱到 {0} 以联系我们？</translation></message>
 <message><source>是否安装固件？</source><translation>是否安装固件？</translation></message>
 <message><source>是否拨打{0}以联系我们？</source><translation>是否拨打{0}以联系我们？</translation></message>
+<message><source>显示</source><translation>显示</translation></message>
+<message><source>显示设置</source><translation>显示设置</translation></message>
 <message><source>暂无可选项目</source><translation>暂无可选项目</translation></message>
+<message><source>暂无已存账号</source><translation>暂无已存账号</translation></message>
 <message><source>暂无挂载点</source><translation>暂无挂载点</translation></message>
 <message><source>暂无控制点</source><translation>暂无控制点</translation></message>
 <message><source>暂无此故障的说明</source><translation>暂无此故障的说明</translation></message>
 <message><source>暂无项目</source><translation>暂无项目</translation></message>
 <message><source>更新</source><translation>更新</translation></message>
+<message><source>最大点数</source><translation>最大点数</translation></message>
 <message><source>最新在前</source><translation>最新在前</translation></message>
 <message><source>最新版本：</source><translation>最新版本：</translation></message>
 <message><source>最早在前</source><translation>最早在前</translation></message>
 <message><source>有可用更新</source><translation>有可用更新</translation></message>
+<message><source>服务器</source><translation>服务器</translation></message>
 <message><source>未插入SD卡</source><translation>未插入SD卡</translation></message>
 <message><source>未插入TF卡</source><translation>未插入TF卡</translation></message>
 <message><source>未收到设备状态</source><translation>未收到设备状态</translation></message>
 <message><source>未知</source><translation>未知</translation></message>
+<message><source>未设置</source><translation>未设置</translation></message>
 <message><source>未连接</source><translation>未连接</translation></message>
 <message><source>本地剩余空间&lt;color=#{0}&gt;{1}&lt;/color&gt;</source><translation>· 本地剩余空间 &lt;color=#{0}&gt;{1}&lt;/color&gt;</translation></message>
 <message><source>权限</source><translation>权限</translation></message>
@@ -198,6 +241,7 @@
 <message><source>正在识别扫描仪…</source><translation>正在识别扫描仪…</translation></message>
 <message><source>此模块没有更多数据</source><translation>此模块没有更多数据</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>此设备不支持 OpenGL ES 3.1。扫描不受影响。</translation></message>
+<message><source>每次开始扫描时也会发送给设备</source><translation>每次开始扫描时也会发送给设备</translation></message>
 <message><source>测试点云</source><translation>测试点云</translation></message>
 <message><source>浮点解</source><translation>浮点解</translation></message>
 <message><source>添加失败！</source><translation>添加失败！</translation></message>
@@ -205,9 +249,12 @@
 <message><source>清空</source><translation>清空</translation></message>
 <message><source>清除已保存的连接方式</source><translation>清除已保存的连接方式</translation></message>
 <message><source>温度</source><translation>温度</translation></message>
+<message><source>点云</source><translation>点云</translation></message>
 <message><source>点云话题</source><translation>点云话题</translation></message>
+<message><source>点大小</source><translation>点大小</translation></message>
 <message><source>版本与更新</source><translation>版本与更新</translation></message>
 <message><source>状态</source><translation>状态</translation></message>
+<message><source>球体</source><translation>球体</translation></message>
 <message><source>生产日期</source><translation>生产日期</translation></message>
 <message><source>电压</source><translation>电压</translation></message>
 <message><source>电池电量不足{0}%&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>电池电量不足{0}%&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</translation></message>
@@ -215,22 +262,38 @@
 <message><source>电话支持</source><translation>电话支持</translation></message>
 <message><source>电量</source><translation>电量</translation></message>
 <message><source>相册</source><translation>相册</translation></message>
+<message><source>相机</source><translation>相机</translation></message>
+<message><source>相机保存配置失败！</source><translation>相机保存配置失败！</translation></message>
+<message><source>相机设置</source><translation>相机设置</translation></message>
+<message><source>相机配置失败！</source><translation>相机配置失败！</translation></message>
+<message><source>相机配置成功！</source><translation>相机配置成功！</translation></message>
 <message><source>真彩色</source><translation>真彩色</translation></message>
 <message><source>硬件版本</source><translation>硬件版本</translation></message>
 <message><source>确定</source><translation>确定</translation></message>
 <message><source>禁用区域</source><translation>禁用区域</translation></message>
+<message><source>移动距离</source><translation>移动距离</translation></message>
 <message><source>移动速度过快</source><translation>移动速度过快</translation></message>
 <message><source>稍后</source><translation>稍后</translation></message>
+<message><source>空竹</source><translation>空竹</translation></message>
+<message><source>端口</source><translation>端口</translation></message>
+<message><source>第一人称</source><translation>第一人称</translation></message>
+<message><source>第三人称</source><translation>第三人称</translation></message>
 <message><source>系统信息</source><translation>系统信息</translation></message>
 <message><source>系统版本</source><translation>系统版本</translation></message>
 <message><source>纬度：</source><translation>纬度：</translation></message>
 <message><source>经度：</source><translation>经度：</translation></message>
 <message><source>续扫状态</source><translation>续扫状态：</translation></message>
 <message><source>网络异常</source><translation>网络异常</translation></message>
+<message><source>网络测试</source><translation>网络测试</translation></message>
 <message><source>联系我们</source><translation>联系我们</translation></message>
+<message><source>自定义</source><translation>自定义</translation></message>
+<message><source>自由视角</source><translation>自由视角</translation></message>
+<message><source>获取</source><translation>获取</translation></message>
 <message><source>获取作业报告失败</source><translation>获取作业报告失败</translation></message>
 <message><source>获取网关</source><translation>获取网关</translation></message>
 <message><source>蓝牙</source><translation>蓝牙</translation></message>
+<message><source>视角</source><translation>视角</translation></message>
+<message><source>角度间隔</source><translation>角度间隔</translation></message>
 <message><source>解状态</source><translation>解状态</translation></message>
 <message><source>设备&lt;color=#{0}&gt;未插入SD卡&lt;/color&gt;</source><translation>设备&lt;color=#{0}&gt;未插入SD卡&lt;/color&gt;</translation></message>
 <message><source>设备上没有项目，或未能读取项目列表</source><translation>设备上没有项目，或未能读取项目列表</translation></message>
@@ -240,9 +303,12 @@
 <message><source>设备存储空间不足</source><translation>设备存储空间不足</translation></message>
 <message><source>设备存储空间不足，数据强制保存中</source><translation>设备存储空间不足，数据强制保存中</translation></message>
 <message><source>设备就绪</source><translation>设备就绪</translation></message>
+<message><source>设备就绪时才能修改这些设置</source><translation>设备就绪时才能修改这些设置</translation></message>
+<message><source>设备接口文档</source><translation>设备接口文档</translation></message>
 <message><source>设备断连，请连接设备</source><translation>设备断连，请连接设备</translation></message>
 <message><source>设备旋转过快</source><translation>设备旋转过快</translation></message>
 <message><source>设备未插入TF卡</source><translation>设备未插入TF卡</translation></message>
+<message><source>设备标记</source><translation>设备标记</translation></message>
 <message><source>设备版本：</source><translation>设备版本：</translation></message>
 <message><source>设备网络</source><translation>设备网络</translation></message>
 <message><source>设备自检中</source><translation>设备自检中</translation></message>
@@ -256,10 +322,16 @@
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>请勿关闭软件，下载完成后，连接设备会自动进行升级</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>请在WIFI连接页面中选择合适的网络</translation></message>
 <message><source>请将设备平稳放置，朝向特征丰富的区域，初始化期间请勿移动或遮挡设备。</source><translation>请将设备平稳放置，朝向特征丰富的区域，初始化期间请勿移动或遮挡设备。</translation></message>
+<message><source>请开启流量！</source><translation>请开启流量！</translation></message>
 <message><source>请检查与扫描仪的连接，然后刷新。</source><translation>请检查与扫描仪的连接，然后刷新。</translation></message>
+<message><source>请输入服务器！</source><translation>请输入服务器！</translation></message>
+<message><source>请输入端口！</source><translation>请输入端口！</translation></message>
 <message><source>请选择要续扫的项目</source><translation>请选择要续扫的项目</translation></message>
 <message><source>读写</source><translation>读写</translation></message>
 <message><source>调试</source><translation>调试</translation></message>
+<message><source>账号</source><translation>账号</translation></message>
+<message><source>账号类型</source><translation>账号类型</translation></message>
+<message><source>距离间隔</source><translation>距离间隔</translation></message>
 <message><source>跟随手机</source><translation>跟随手机</translation></message>
 <message><source>跟随设备</source><translation>跟随设备</translation></message>
 <message><source>返回</source><translation>返回</translation></message>
@@ -286,6 +358,7 @@
 <message><source>问题反馈</source><translation>问题反馈</translation></message>
 <message><source>隐私政策</source><translation>隐私政策</translation></message>
 <message><source>雷达型号</source><translation>雷达型号</translation></message>
+<message><source>非法区域，禁用RTK！</source><translation>非法区域，禁用RTK！</translation></message>
 <message><source>项目名称</source><translation>项目名称</translation></message>
 <message><source>项目大小</source><translation>项目大小</translation></message>
 <message><source>项目已保存到设备。</source><translation>项目已保存到设备。</translation></message>

@@ -4,6 +4,8 @@
 <context>
 <name>App</name>
 <message><source>4G信号</source><translation>4G訊號</translation></message>
+<message><source>4G信号强度：{0}</source><translation>4G訊號強度：{0}</translation></message>
+<message><source>4G模块异常</source><translation>4G模組異常</translation></message>
 <message><source>CPU使用率</source><translation>CPU使用率</translation></message>
 <message><source>CPU温度</source><translation>CPU溫度</translation></message>
 <message><source>GPS PPS模式</source><translation>GPS PPS模式</translation></message>
@@ -17,9 +19,18 @@
 <message><source>Hms设备</source><translation>裝置</translation></message>
 <message><source>Hms雷达</source><translation>光達</translation></message>
 <message><source>LiDARMsgError</source><translation>光達回報錯誤，掃描資料可能不完整。請檢查光達是否髒污或被遮擋。</translation></message>
+<message><source>NTRIP账号</source><translation>NTRIP帳號</translation></message>
 <message><source>Project Name</source><translation>專案名稱</translation></message>
 <message><source>RTCM数据源</source><translation>RTCM資料來源</translation></message>
 <message><source>RTK</source><translation>RTK</translation></message>
+<message><source>RTK教程</source><translation>RTK教學</translation></message>
+<message><source>RTK数据请求中！</source><translation>RTK資料請求中！</translation></message>
+<message><source>RTK状态</source><translation>RTK狀態</translation></message>
+<message><source>RTK设置</source><translation>RTK設定</translation></message>
+<message><source>RTK账号禁用失败！</source><translation>RTK帳號停用失敗！</translation></message>
+<message><source>RTK账号禁用成功！</source><translation>RTK帳號停用成功！</translation></message>
+<message><source>RTK账号配置失败！</source><translation>RTK帳號設定失敗！</translation></message>
+<message><source>RTK账号配置成功！</source><translation>RTK帳號設定成功！</translation></message>
 <message><source>RecordStateError</source><translation>無法開始掃描，請檢查裝置的SD卡和剩餘空間</translation></message>
 <message><source>RecordStateUnknow</source><translation>裝置尚未就緒，請稍候</translation></message>
 <message><source>RecorderStatusAnormal</source><translation>記錄模組異常</translation></message>
@@ -36,6 +47,8 @@
 <message><source>下载完成</source><translation>下載完成</translation></message>
 <message><source>下载进度</source><translation>下載進度</translation></message>
 <message><source>不再提示此版本</source><translation>不再提示此版本</translation></message>
+<message><source>不透明度</source><translation>不透明度</translation></message>
+<message><source>中国移动</source><translation>中國移動</translation></message>
 <message><source>从手机中删除？</source><translation>從手機中刪除？</translation></message>
 <message><source>从扫描仪下载的项目会显示在这里。</source><translation>從掃描儀下載的專案會顯示在這裡。</translation></message>
 <message><source>从扫描仪中删除？</source><translation>從掃描儀中刪除？</translation></message>
@@ -44,8 +57,10 @@
 <message><source>作业报告</source><translation>作業報告</translation></message>
 <message><source>作业时间</source><translation>作業時間</translation></message>
 <message><source>作业距离</source><translation>作業距離</translation></message>
+<message><source>使用</source><translation>使用</translation></message>
 <message><source>使用教程</source><translation>使用教學</translation></message>
 <message><source>保存完成</source><translation>儲存完成</translation></message>
+<message><source>保存间隔</source><translation>儲存間隔</translation></message>
 <message><source>修复部分已知bug</source><translation>修復部分已知錯誤</translation></message>
 <message><source>倾斜角度过大</source><translation>傾斜角度過大</translation></message>
 <message><source>停止扫描</source><translation>停止掃描</translation></message>
@@ -56,6 +71,7 @@
 <message><source>内部版本</source><translation>內部版本</translation></message>
 <message><source>写</source><translation>寫</translation></message>
 <message><source>准备中</source><translation>準備中</translation></message>
+<message><source>分辨率</source><translation>解析度</translation></message>
 <message><source>初始化中，请保持设备静止</source><translation>初始化中，請保持裝置靜止</translation></message>
 <message><source>删除</source><translation>刪除</translation></message>
 <message><source>删除后无法恢复：</source><translation>刪除後無法復原：</translation></message>
@@ -70,6 +86,7 @@
 <message><source>剩余空间</source><translation>剩餘空間</translation></message>
 <message><source>剩余空间不足</source><translation>剩餘空間不足</translation></message>
 <message><source>剩余空间不足{0}G&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>剩餘空間不足{0}G&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒後將自動儲存並結束專案</translation></message>
+<message><source>千寻</source><translation>千尋</translation></message>
 <message><source>升级失败</source><translation>升級失敗</translation></message>
 <message><source>升级成功，请等待1分钟</source><translation>升級成功，請等待1分鐘</translation></message>
 <message><source>升级过程中请勿关闭软件或更改网络连接状态</source><translation>升級過程中請勿關閉軟體或變更網路連線狀態</translation></message>
@@ -80,7 +97,10 @@
 <message><source>发送模拟RTCM</source><translation>傳送模擬RTCM</translation></message>
 <message><source>取消</source><translation>取消</translation></message>
 <message><source>右相机</source><translation>右相機</translation></message>
+<message><source>同步</source><translation>同步</translation></message>
+<message><source>同步过的账号会保存在这里</source><translation>同步過的帳號會儲存在這裡</translation></message>
 <message><source>名称只能包含英文字母、数字、汉字、空格和 _ - .</source><translation>名稱只能包含英文字母、數字、漢字、空格和 _ - .</translation></message>
+<message><source>启用RTK</source><translation>啟用RTK</translation></message>
 <message><source>启用续扫</source><translation>啟用續掃</translation></message>
 <message><source>回放</source><translation>回放</translation></message>
 <message><source>固件升级</source><translation>韌體升級</translation></message>
@@ -88,7 +108,9 @@
 <message><source>固件版本</source><translation>韌體版本</translation></message>
 <message><source>固定解</source><translation>固定解</translation></message>
 <message><source>固定解比例</source><translation>固定解比例</translation></message>
+<message><source>图像质量</source><translation>影像品質</translation></message>
 <message><source>图片数量</source><translation>圖片數量</translation></message>
+<message><source>坐标框架</source><translation>座標框架</translation></message>
 <message><source>基站连接状态：</source><translation>基站連線狀態：</translation></message>
 <message><source>处理中</source><translation>處理中</translation></message>
 <message><source>外置</source><translation>外接</translation></message>
@@ -99,13 +121,17 @@
 <message><source>安装</source><translation>安裝</translation></message>
 <message><source>完成</source><translation>完成</translation></message>
 <message><source>完成的扫描会显示在这里。</source><translation>完成的掃描會顯示在這裡。</translation></message>
+<message><source>定时</source><translation>定時</translation></message>
+<message><source>定距</source><translation>定距</translation></message>
 <message><source>实时查看并录制点云</source><translation>即時檢視並錄製點雲</translation></message>
+<message><source>密码</source><translation>密碼</translation></message>
 <message><source>导出</source><translation>匯出</translation></message>
 <message><source>将设备立于标志点上，然后添加控制点</source><translation>將裝置立於標誌點上，然後新增控制點</translation></message>
 <message><source>尚未连接设备</source><translation>尚未連接裝置</translation></message>
 <message><source>左相机</source><translation>左相機</translation></message>
 <message><source>差分解</source><translation>差分解</translation></message>
 <message><source>已保存到 {0}</source><translation>已儲存至 {0}</translation></message>
+<message><source>已存账号</source><translation>已存帳號</translation></message>
 <message><source>已完成格式化，请重新插拔存储卡！</source><translation>已完成格式化，請重新插拔記憶卡！</translation></message>
 <message><source>已连接</source><translation>已連接</translation></message>
 <message><source>已选 {0} / {1}</source><translation>已選 {0} / {1}</translation></message>
@@ -138,13 +164,19 @@
 <message><source>扫描警告</source><translation>掃描警告</translation></message>
 <message><source>拍照</source><translation>拍照</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>拍照中，請保持裝置穩定</translation></message>
+<message><source>拍照失败！</source><translation>拍照失敗！</translation></message>
+<message><source>拍照成功！</source><translation>拍照成功！</translation></message>
+<message><source>拍照模式</source><translation>拍照模式</translation></message>
+<message><source>拍照模式设置失败！</source><translation>拍照模式設定失敗！</translation></message>
 <message><source>持续时间</source><translation>持續時間</translation></message>
+<message><source>挂载点</source><translation>掛載點</translation></message>
 <message><source>控制点</source><translation>控制點</translation></message>
 <message><source>控制点PT{0}被删除后将无法重新找回，请谨慎操作</source><translation>控制點PT{0}刪除後將無法復原，請謹慎操作</translation></message>
 <message><source>控制点名称</source><translation>控制點名稱</translation></message>
 <message><source>控制点名称已使用</source><translation>控制點名稱已使用</translation></message>
 <message><source>控制点采集</source><translation>控制點擷取</translation></message>
 <message><source>插好 USB 线，然后在手机上开启 USB 网络共享。</source><translation>接上 USB 線，然後在手機上開啟 USB 網路共用。</translation></message>
+<message><source>操作提示</source><translation>操作提示</translation></message>
 <message><source>收集中</source><translation>收集中</translation></message>
 <message><source>放置设备</source><translation>放置裝置</translation></message>
 <message><source>故障详情</source><translation>故障詳情</translation></message>
@@ -156,29 +188,40 @@
 <message><source>文件缺失</source><translation>檔案遺失</translation></message>
 <message><source>断点续扫</source><translation>中斷續掃</translation></message>
 <message><source>新建项目</source><translation>新增專案</translation></message>
+<message><source>旋转角度</source><translation>旋轉角度</translation></message>
 <message><source>无</source><translation>無</translation></message>
+<message><source>无4G信号</source><translation>無4G訊號</translation></message>
+<message><source>无4G网络连接</source><translation>無4G網路連線</translation></message>
+<message><source>无SIM卡</source><translation>無SIM卡</translation></message>
 <message><source>无法打开文档</source><translation>無法開啟文件</translation></message>
 <message><source>无法显示三维视图</source><translation>無法顯示三維視圖</translation></message>
 <message><source>无法显示此点云</source><translation>無法顯示此點雲</translation></message>
 <message><source>无法读取项目列表</source><translation>無法讀取專案清單</translation></message>
 <message><source>无解</source><translation>無解</translation></message>
+<message><source>时间间隔</source><translation>時間間隔</translation></message>
 <message><source>是否发送邮箱到 {0} 以联系我们？</source><translation>是否寄送郵件至 {0} 以聯絡我們？</translation></message>
 <message><source>是否安装固件？</source><translation>是否安裝韌體？</translation></message>
 <message><source>是否拨打{0}以联系我们？</source><translation>是否撥打{0}以聯絡我們？</translation></message>
+<message><source>显示</source><translation>顯示</translation></message>
+<message><source>显示设置</source><translation>顯示設定</translation></message>
 <message><source>暂无可选项目</source><translation>沒有可選的專案</translation></message>
+<message><source>暂无已存账号</source><translation>暫無已存帳號</translation></message>
 <message><source>暂无挂载点</source><translation>暫無掛載點</translation></message>
 <message><source>暂无控制点</source><translation>尚無控制點</translation></message>
 <message><source>暂无此故障的说明</source><translation>暫無此故障的說明</translation></message>
 <message><source>暂无项目</source><translation>尚無專案</translation></message>
 <message><source>更新</source><translation>更新</translation></message>
+<message><source>最大点数</source><translation>最大點數</translation></message>
 <message><source>最新在前</source><translation>最新在前</translation></message>
 <message><source>最新版本：</source><translation>最新版本：</translation></message>
 <message><source>最早在前</source><translation>最早在前</translation></message>
 <message><source>有可用更新</source><translation>有可用更新</translation></message>
+<message><source>服务器</source><translation>伺服器</translation></message>
 <message><source>未插入SD卡</source><translation>未插入SD卡</translation></message>
 <message><source>未插入TF卡</source><translation>未插入TF卡</translation></message>
 <message><source>未收到设备状态</source><translation>未收到裝置狀態</translation></message>
 <message><source>未知</source><translation>未知</translation></message>
+<message><source>未设置</source><translation>未設定</translation></message>
 <message><source>未连接</source><translation>未連線</translation></message>
 <message><source>本地剩余空间&lt;color=#{0}&gt;{1}&lt;/color&gt;</source><translation>· 本機剩餘空間 &lt;color=#{0}&gt;{1}&lt;/color&gt;</translation></message>
 <message><source>权限</source><translation>權限</translation></message>
@@ -198,6 +241,7 @@
 <message><source>正在识别扫描仪…</source><translation>正在識別掃描儀…</translation></message>
 <message><source>此模块没有更多数据</source><translation>此模組沒有更多資料</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>此裝置不支援 OpenGL ES 3.1。掃描不受影響。</translation></message>
+<message><source>每次开始扫描时也会发送给设备</source><translation>每次開始掃描時也會傳送給裝置</translation></message>
 <message><source>测试点云</source><translation>測試點雲</translation></message>
 <message><source>浮点解</source><translation>浮點解</translation></message>
 <message><source>添加失败！</source><translation>新增失敗！</translation></message>
@@ -205,9 +249,12 @@
 <message><source>清空</source><translation>清空</translation></message>
 <message><source>清除已保存的连接方式</source><translation>清除已儲存的連接方式</translation></message>
 <message><source>温度</source><translation>溫度</translation></message>
+<message><source>点云</source><translation>點雲</translation></message>
 <message><source>点云话题</source><translation>點雲主題</translation></message>
+<message><source>点大小</source><translation>點大小</translation></message>
 <message><source>版本与更新</source><translation>版本與更新</translation></message>
 <message><source>状态</source><translation>狀態</translation></message>
+<message><source>球体</source><translation>球體</translation></message>
 <message><source>生产日期</source><translation>生產日期</translation></message>
 <message><source>电压</source><translation>電壓</translation></message>
 <message><source>电池电量不足{0}%&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>電池電量不足{0}%&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒後將自動儲存並結束專案</translation></message>
@@ -215,22 +262,38 @@
 <message><source>电话支持</source><translation>電話支援</translation></message>
 <message><source>电量</source><translation>電量</translation></message>
 <message><source>相册</source><translation>相簿</translation></message>
+<message><source>相机</source><translation>相機</translation></message>
+<message><source>相机保存配置失败！</source><translation>相機儲存設定失敗！</translation></message>
+<message><source>相机设置</source><translation>相機設定</translation></message>
+<message><source>相机配置失败！</source><translation>相機設定失敗！</translation></message>
+<message><source>相机配置成功！</source><translation>相機設定成功！</translation></message>
 <message><source>真彩色</source><translation>真彩色</translation></message>
 <message><source>硬件版本</source><translation>硬體版本</translation></message>
 <message><source>确定</source><translation>確定</translation></message>
 <message><source>禁用区域</source><translation>禁用區域</translation></message>
+<message><source>移动距离</source><translation>移動距離</translation></message>
 <message><source>移动速度过快</source><translation>移動速度過快</translation></message>
 <message><source>稍后</source><translation>稍後</translation></message>
+<message><source>空竹</source><translation>扯鈴</translation></message>
+<message><source>端口</source><translation>連接埠</translation></message>
+<message><source>第一人称</source><translation>第一人稱</translation></message>
+<message><source>第三人称</source><translation>第三人稱</translation></message>
 <message><source>系统信息</source><translation>系統資訊</translation></message>
 <message><source>系统版本</source><translation>系統版本</translation></message>
 <message><source>纬度：</source><translation>緯度：</translation></message>
 <message><source>经度：</source><translation>經度：</translation></message>
 <message><source>续扫状态</source><translation>續掃狀態：</translation></message>
 <message><source>网络异常</source><translation>網路異常</translation></message>
+<message><source>网络测试</source><translation>網路測試</translation></message>
 <message><source>联系我们</source><translation>聯絡我們</translation></message>
+<message><source>自定义</source><translation>自訂</translation></message>
+<message><source>自由视角</source><translation>自由視角</translation></message>
+<message><source>获取</source><translation>取得</translation></message>
 <message><source>获取作业报告失败</source><translation>無法取得作業報告</translation></message>
 <message><source>获取网关</source><translation>取得閘道</translation></message>
 <message><source>蓝牙</source><translation>藍牙</translation></message>
+<message><source>视角</source><translation>視角</translation></message>
+<message><source>角度间隔</source><translation>角度間隔</translation></message>
 <message><source>解状态</source><translation>解狀態</translation></message>
 <message><source>设备&lt;color=#{0}&gt;未插入SD卡&lt;/color&gt;</source><translation>裝置&lt;color=#{0}&gt;未插入SD卡&lt;/color&gt;</translation></message>
 <message><source>设备上没有项目，或未能读取项目列表</source><translation>裝置上沒有專案，或未能讀取專案清單</translation></message>
@@ -240,9 +303,12 @@
 <message><source>设备存储空间不足</source><translation>裝置儲存空間不足</translation></message>
 <message><source>设备存储空间不足，数据强制保存中</source><translation>裝置儲存空間不足，資料強制儲存中</translation></message>
 <message><source>设备就绪</source><translation>裝置就緒</translation></message>
+<message><source>设备就绪时才能修改这些设置</source><translation>裝置就緒時才能修改這些設定</translation></message>
+<message><source>设备接口文档</source><translation>裝置介面文件</translation></message>
 <message><source>设备断连，请连接设备</source><translation>裝置已斷線，請連接裝置</translation></message>
 <message><source>设备旋转过快</source><translation>裝置旋轉過快</translation></message>
 <message><source>设备未插入TF卡</source><translation>裝置未插入TF卡</translation></message>
+<message><source>设备标记</source><translation>裝置標記</translation></message>
 <message><source>设备版本：</source><translation>設備版本：</translation></message>
 <message><source>设备网络</source><translation>裝置網路</translation></message>
 <message><source>设备自检中</source><translation>裝置自我檢測中</translation></message>
@@ -256,10 +322,16 @@
 <message><source>请勿关闭软件，下载完成后，连接设备会自动进行升级</source><translation>請勿關閉軟體，下載完成後，連接設備會自動進行升級</translation></message>
 <message><source>请在WIFI连接页面中选择合适的网络</source><translation>請在Wi-Fi連線頁面中選擇合適的網路</translation></message>
 <message><source>请将设备平稳放置，朝向特征丰富的区域，初始化期间请勿移动或遮挡设备。</source><translation>請將裝置平穩放置，朝向特徵豐富的區域，初始化期間請勿移動或遮擋裝置。</translation></message>
+<message><source>请开启流量！</source><translation>請開啟行動數據！</translation></message>
 <message><source>请检查与扫描仪的连接，然后刷新。</source><translation>請檢查與掃描儀的連線，然後重新整理。</translation></message>
+<message><source>请输入服务器！</source><translation>請輸入伺服器！</translation></message>
+<message><source>请输入端口！</source><translation>請輸入連接埠！</translation></message>
 <message><source>请选择要续扫的项目</source><translation>請選擇要續掃的專案</translation></message>
 <message><source>读写</source><translation>讀寫</translation></message>
 <message><source>调试</source><translation>除錯</translation></message>
+<message><source>账号</source><translation>帳號</translation></message>
+<message><source>账号类型</source><translation>帳號類型</translation></message>
+<message><source>距离间隔</source><translation>距離間隔</translation></message>
 <message><source>跟随手机</source><translation>跟隨手機</translation></message>
 <message><source>跟随设备</source><translation>跟隨裝置</translation></message>
 <message><source>返回</source><translation>返回</translation></message>
@@ -286,6 +358,7 @@
 <message><source>问题反馈</source><translation>問題回饋</translation></message>
 <message><source>隐私政策</source><translation>隱私權政策</translation></message>
 <message><source>雷达型号</source><translation>光達型號</translation></message>
+<message><source>非法区域，禁用RTK！</source><translation>非法區域，停用RTK！</translation></message>
 <message><source>项目名称</source><translation>專案名稱</translation></message>
 <message><source>项目大小</source><translation>專案大小</translation></message>
 <message><source>项目已保存到设备。</source><translation>專案已儲存至裝置。</translation></message>

@@ -18,6 +18,9 @@ WindowView {
     property color tint: colors.accent
     property real dialogWidth: Theme.dialogWidth
 
+    /// 0: as tall as its content.
+    property real dialogHeight: 0
+
     /// For a body that scrolls by itself, such as a list: the height that it gets if there is room.
     property real bodyHeight: 0
 
@@ -50,7 +53,7 @@ WindowView {
 
                 anchors.centerIn: parent
                 width: Math.min(root.dialogWidth, root.width - 2 * Theme.margin)
-                height: Math.min(Math.ceil(bodyTop + (root.bodyHeight || form.contentHeight) + footerHeight), root.height - 2 * Theme.gap)
+                height: Math.min(root.dialogHeight || Math.ceil(bodyTop + (root.bodyHeight || form.contentHeight) + footerHeight), root.height - 2 * Theme.gap)
                 scale: 0.96 + 0.04 * root.progress
                 color: colors.sheet
                 Accessible.role: Accessible.Dialog

@@ -6,6 +6,7 @@ Item {
     id: root
 
     required property Scan scan
+    required property ScanSettings settings
     readonly property ScanReadouts readouts: scan.panel.readouts
 
     implicitHeight: toolbar.height
@@ -13,6 +14,7 @@ Item {
     ScanToolbar {
         id: toolbar
         scan: root.scan
+        settings: root.settings
     }
     RimPlate {
         x: Math.round(Math.max((root.width - width) / 2, toolbar.width + Theme.gap))

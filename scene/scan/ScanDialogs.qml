@@ -16,6 +16,7 @@ Item {
     }
     InputDialogView {
         dialog: root.panel.projectNameDialog
+        dialogHeight: root.panel.camera.ProjectNameDialogPanel.height
         title: qsTr("新建项目")
     }
     ConfirmationDialogView {

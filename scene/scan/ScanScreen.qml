@@ -7,6 +7,7 @@ ScreenWindow {
     id: root
 
     required property Scan scan
+    required property ScanSettings settings
     required property View3D view
     readonly property RecordPanel panel: scan.panel
 
@@ -67,6 +68,7 @@ ScreenWindow {
                 anchors.bottom: rim.bottom
                 width: rim.width
                 scan: root.scan
+                settings: root.settings
             }
             OperatingTips {
                 anchors.horizontalCenter: rim.horizontalCenter
@@ -95,6 +97,10 @@ ScreenWindow {
         }
         ControlPointsPanel {
             points: root.scan.controlPoints
+        }
+        SettingsPanels {
+            settings: root.settings
+            view: root.view
         }
         CountdownCard {
             dialog: root.panel.countDownDialog

@@ -137,6 +137,8 @@ void ScanCommands::RemindPlacement(const Attempt& attempt) {
     ConfirmationDialog& reminder = *_panel.RemindPlacementDialog;
     reminder.Reset();
     reminder.OnYes.AddListener(this, [this, &reminder, attempt] {
+        if (!CameraSettings::HasManualCapture())
+            _panel.BtnCameraCaptureModeClicked();
         StartTask(Start(attempt));
         reminder.TurnOff();
     });

@@ -1,0 +1,144 @@
+#include "Scripts/Settings.h"
+#include "simulator/Caster.h"
+#include "tests/support/LiveApp.h"
+#include "tests/support/window/Journey.h"
+
+#include <QFile>
+#include <QQuickItem>
+
+namespace Quorvel {
+namespace {
+
+using namespace Testing;
+
+struct LoggingApp : LiveApp {
+    LoggingApp() { app.link.systemMonitor->saveLog = true; }
+};
+
+struct ScanSettingsJourney : Journey<LoggingApp> {
+    Screens::ScanSettings& settings = app.scanSettings;
+    UI::RecordPanel& panel = *app.scan.panel;
+
+    void SetUp() override {
+        ASSERT_TRUE(WaitForStatus());
+        app.windows.home.TurnOff();
+        app.windows.recordReplay.TurnOn();
+        app.windows.record.TurnOn();
+        See(Translated("设备就绪"));
+    }
+
+    void Close(const Engine::WindowWidget& window) {
+        Tap(Named("close").In(window));
+        SeeNo(window);
+    }
+
+    static QString Contents(const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll();
+    }
+};
+
+TEST_F(ScanSettingsJourney, FromATypedCasterToAFixedSolution) {
+    const Simulator::CasterOptions login;
+    const Simulator::Caster caster(login);
+    UI::RtkAccountSettings& rtk = panel.rtkAccount;
+    Screenshot("settings-rim");
+
+    Tap(settings.btnRtkSettings);
+    Tap(settings.btnSavedAccounts);
+    See(Translated("暂无已存账号"));
+    Screenshot("settings-accounts-empty");
+    Close(settings.accounts->NtripAccountListDialog);
+    Tap(rtk.ToggleRtkEnable);
+    Tap(settings.btnEditAccount);
+    Enter(rtk.InputFieldNtripIp, "127.0.0.1");
+    Enter(rtk.InputFieldNtripPort, QString::number(caster.Port()));
+    Tap(settings.btnMountPoints);
+    Tap(WithText("RTCM32"));
+    Enter(rtk.InputFieldNtripAccount, login.user);
+    Enter(rtk.InputFieldNtripPassword, login.password);
+    EXPECT_THAT(See(rtk.InputFieldNtripPassword).property("displayText").toString().toStdString(),
+                Not(testing::HasSubstr("field")));
+    Screenshot("settings-account");
+
+    Tap(Target(settings.btnRtkSync).In(panel.RtkEditPanel));
+    ASSERT_TRUE(
+        WaitUntil([this] { return panel.readouts.TextRtkQuality.Text().endsWith(LocaleManager::tr("固定解")); }));
+    app.dialogs.toast->window.TurnOff();
+    Screenshot("settings-rtk");
+
+    const QString written = log.Lines().join('\n') + Contents(Settings::logPath) + Contents(Settings::userConfigPath);
+    const QByteArray password = login.password.toUtf8();
+    for (const QByteArray& secret : {password, password.toBase64(), (login.user.toUtf8() + ':' + password).toBase64()})
+        EXPECT_FALSE(written.contains(secret)) << secret.toStdString();
+
+    Tap(settings.btnNetworkTest);
+    See(WithText("OK"));
+    app.dialogs.toast->window.TurnOff();
+    Tap(settings.btnTutorial);
+    EXPECT_EQ(phone.openedUrls, QStringList{Settings::ModelValue("rtk-tutorial-url", "")});
+
+    Tap(settings.btnSavedAccounts);
+    See(Translated("使用"));
+    Screenshot("settings-accounts");
+    Tap(Translated("删除"));
+    See(Translated("暂无已存账号"));
+}
+
+TEST_F(ScanSettingsJourney, TheCameraPanelFollowsTheModel) {
+    Tap(settings.btnCaptureSettings);
+    Tap(panel.camera.ValueRangeTimeInterval->BtnPlus);
+    Tap(panel.camera.RadioFixDistance);
+    Tap(panel.camera.ValueRangeDegreeInterval->BtnPlus);
+    Screenshot("settings-capture");
+    Tap(settings.btnCaptureModeSync);
+    ASSERT_TRUE(WaitUntil([this] { return log.Has("拍照模式设置成功！"); }));
+
+    scanner.SetModel("Quorvel-Yarl");
+    Tap(panel.camera.BtnCamSetting);
+    Tap(panel.camera.RadioRes2016x1520);
+    Screenshot("settings-camera");
+    Tap(settings.btnCameraSync);
+    ASSERT_TRUE(WaitUntil([this] { return log.Count("相机拍照配置成功！") == 2; }));
+    Close(panel.CamSettingPanel);
+
+    ASSERT_TRUE(scanner.StartScan("Hall"));
+    Tap(panel.BtnClickToCapture);
+    See(Translated("拍照成功！"));
+}
+
+TEST_F(ScanSettingsJourney, WhileScanningOnlyTheDisplayCanBeChanged) {
+    ASSERT_TRUE(scanner.StartScan("Hall"));
+    See(Translated("数据采集中"));
+
+    Tap(settings.btnRtkSettings);
+    See(Translated("设备就绪时才能修改这些设置"));
+    Screenshot("settings-locked");
+    EXPECT_FALSE(CanTap(panel.rtkAccount.ToggleRtkEnable) || CanTap(settings.btnRtkSync));
+    Close(panel.RtkSettingPanel);
+    Tap(settings.btnCaptureSettings);
+    See(panel.camera.RadioFixDistance);
+    EXPECT_FALSE(CanTap(panel.camera.RadioFixDistance) || CanTap(settings.btnCaptureModeSync));
+    Close(panel.CamSettingPanel);
+
+    Tap(settings.btnDisplay);
+    Tap(settings.radioFreeView);
+    Tap(settings.radioHeight);
+    Screenshot("settings-display");
+    Tap(panel.ValueRangePointSize->BtnPlus);
+    Tap(settings.pointOpacity->BtnMinus);
+    Tap(app.view3d.radioPlayerBall);
+    Tap(panel.Tgl_OperateTipEnable);
+    Tap(settings.btnInfo);
+    Screenshot("settings-display-end");
+    EXPECT_EQ(Settings::viewMode, Types::ViewMode::FV);
+    EXPECT_EQ(Settings::cloudType, Types::CloudType::HeightBased);
+    EXPECT_EQ(app.view3d.cloudManager->PointSize, Settings::ModelValue("default-point-size", 0) + 1);
+    EXPECT_FLOAT_EQ(app.view3d.cloudManager->PointTransparency, 0.9F);
+    EXPECT_FALSE(Settings::OperateTipEnable);
+    EXPECT_EQ(phone.openedUrls, QStringList{"http://127.0.0.1:8080/docs"});
+}
+
+} // namespace
+} // namespace Quorvel
