@@ -11,8 +11,6 @@ namespace {
 
 using Common::JsonToken;
 
-constexpr char ConnectionMethodKey[] = "current-connection-method";
-
 void MergeInto(Engine::Json& target, const Engine::Json& source) {
     for (const auto& [name, value] : source.items()) {
         const auto existing = target.find(name);

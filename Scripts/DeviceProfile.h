@@ -5,6 +5,8 @@
 /// Turns what app_config.json says of a model into the members of Settings.
 namespace Quorvel::DeviceProfile {
 
+constexpr char ConnectionMethodKey[] = "current-connection-method";
+
 /// The model's object laid over the default one. Objects merge, a null changes nothing, all else replaces.
 Engine::Json Merge(const Engine::Json& appConfig, const QString& model);
 

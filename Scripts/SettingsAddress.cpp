@@ -1,6 +1,8 @@
 // The part of Settings that keeps the device's address and the connection method.
 #include "Scripts/Common/Log.h"
+#include "Scripts/Common/Utils.h"
 #include "Scripts/Controller/Usb/UsbNetController.h"
+#include "Scripts/DeviceProfile.h"
 #include "Scripts/Settings.h"
 #include "engine/network/LinkTransport.h"
 #include "engine/scene/Scene.h"
@@ -62,12 +64,12 @@ Engine::Task<> Settings::TimerDetectServerIp() {
 void Settings::DeviceConnectionMethodChange(const QString& method) {
     if (method == connectionMethod)
         return;
-    if (method == "usb" && UsbNetController::IsUsbSupported())
+    if (method == "usb" && !Utils::IsIphonePlatform())
         StopUsbDiscovery();
 
     connectionMethod = method;
-    CurConnectionMethodType = Common::ParseEnum<ConnectionMethodType>(method).value_or(ConnectionMethodType::none);
-    Store("current-connection-method", method);
+    CurConnectionMethodType = Utils::ParseConnectionMethod(method);
+    Store(DeviceProfile::ConnectionMethodKey, method);
 
     if (CurConnectionMethodType == ConnectionMethodType::usb) {
         ConnectDeviceByUsb(0);
@@ -80,7 +82,7 @@ void Settings::DeviceConnectionMethodChange(const QString& method) {
 }
 
 void Settings::ConnectDeviceByUsb(float delay) {
-    if (!UsbNetController::IsUsbSupported())
+    if (Utils::IsIphonePlatform())
         LOG::LogErr("IOS platform is not support USB connection! Setting invalid!");
     else if (auto* settings = Engine::Scene::Current().FindComponent<Settings>())
         settings->StartTask(DelayConnectByUsb(delay));
@@ -113,7 +115,7 @@ void Settings::SetOdomTopic(const QString& topic) {
 }
 
 void Settings::TestSetConnectionMethodNone() {
-    Store("current-connection-method", QString());
+    Store(DeviceProfile::ConnectionMethodKey, QString());
 }
 
 } // namespace Quorvel

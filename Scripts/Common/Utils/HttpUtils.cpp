@@ -103,7 +103,7 @@ void FastPost(const QString& url, const QString& body, JsonCallback completeCall
 }
 
 Engine::Task<std::optional<Engine::Json>> GetRequestAsync(QString url) {
-    const HttpRequest request{.url = std::move(url)};
+    const HttpRequest request{.url = std::move(url), .timeoutSeconds = DefaultTimeout};
     const HttpResponse response = co_await Engine::HttpClient::Current().Fetch(request);
     if (!response.Succeeded()) {
         LOG::LogErr("GetRequestAsync error: " + response.error);

@@ -4,7 +4,6 @@
 #include "engine/core/Format.h"
 #include "engine/core/FrameTime.h"
 #include "engine/network/UdpSocket.h"
-#include "engine/phone/Phone.h"
 #include "engine/tasks/Waits.h"
 
 namespace Quorvel::Usb {
@@ -15,11 +14,6 @@ constexpr double HostPeriod = 0.01;
 constexpr double SweepPause = 0.5;
 
 } // namespace
-
-bool UsbFinder::IsUsbSupported() {
-    const Engine::PlatformKind platform = Engine::Phone::Current().Platform();
-    return platform != Engine::PlatformKind::IPhone && platform != Engine::PlatformKind::MacOS;
-}
 
 void UsbFinder::StartDiscovery(Engine::Task<std::optional<QString>> startIp, TextCallback onDeviceDiscovered) {
     _onDeviceDiscovered = std::move(onDeviceDiscovered);

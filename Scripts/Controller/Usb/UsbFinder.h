@@ -22,9 +22,6 @@ public:
     bool debugMsg = false;
     bool debugErr = true;
 
-    /// An iPhone or a Mac cannot share its network over USB with the device.
-    static bool IsUsbSupported();
-
     /// Stops the running discovery. Safe at any time, from the discovery's own callbacks too.
     void Disconnect();
 

@@ -1,6 +1,7 @@
 #include "Scripts/Controller/Usb/UsbNetController.h"
 
 #include "Scripts/Common/Log.h"
+#include "Scripts/Common/Utils.h"
 #include "Scripts/DroxPlugin.h"
 #include "Scripts/ROS/RosManager.h"
 #include "engine/phone/Phone.h"
@@ -30,7 +31,7 @@ void UsbNetController::InitController() {
 }
 
 void UsbNetController::OnFrame() {
-    if (IsUsbSupported() && HasFoundDevice() && rosManager && rosManager->isConnected())
+    if (!Utils::IsIphonePlatform() && HasFoundDevice() && rosManager && rosManager->isConnected())
         Disconnect();
 }
 

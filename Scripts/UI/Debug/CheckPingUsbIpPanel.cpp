@@ -1,5 +1,6 @@
 #include "Scripts/UI/Debug/CheckPingUsbIpPanel.h"
 
+#include "Scripts/Common/Utils.h"
 #include "Scripts/Controller/Usb/UsbNetTester.h"
 #include "Scripts/DroxPlugin.h"
 #include "engine/scene/Scene.h"
@@ -11,7 +12,7 @@ using Search = Engine::Scene::Search;
 using Usb::UsbNetTester;
 
 void CheckPingUsbIpPanel::OnStart() {
-    if (!UsbNetTester::IsUsbSupported()) {
+    if (Utils::IsIphonePlatform()) {
         panel.SetActive(false);
         _tgl_usbTest.SetActive(false);
         return;
