@@ -1,6 +1,5 @@
 #include "Scripts/Common/DeviceCalls.h"
 
-#include "Scripts/Common/Utils/HttpUtils.h"
 #include "engine/tasks/Waits.h"
 
 namespace Quorvel::Common {
@@ -14,9 +13,9 @@ Utils::JsonCallback Resolving(const PendingReply& pending) {
 
 } // namespace
 
-Engine::Task<std::optional<Envelope>> GetEnvelope(QString url) {
+Engine::Task<std::optional<Envelope>> GetEnvelope(QString url, int timeout) {
     const PendingReply pending;
-    Utils::FastGet(url, {}, Resolving(pending));
+    Utils::FastGet(url, {}, Resolving(pending), timeout);
     co_return co_await pending;
 }
 

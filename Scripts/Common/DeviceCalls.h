@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Scripts/Common/Envelope.h"
+#include "Scripts/Common/Utils/HttpUtils.h"
 #include "engine/tasks/Task.h"
 
 // Utils::FastGet and FastPost for a task to await. Each gives none when the request fails or its reply has no code.
 // Stopping the task drops the reply; the request itself still goes out.
 namespace Quorvel::Common {
 
-Engine::Task<std::optional<Envelope>> GetEnvelope(QString url);
+Engine::Task<std::optional<Envelope>> GetEnvelope(QString url, int timeout = Utils::DefaultTimeout);
 Engine::Task<std::optional<Envelope>> PostEnvelope(QString url, QString body = {});
 
 } // namespace Quorvel::Common

@@ -3,19 +3,12 @@
 #include "Scripts/Common/Utils.h"
 #include "engine/phone/Phone.h"
 #include "engine/scene/Scene.h"
+#include "scene/Bindings.h"
 #include "scene/Windows.h"
 #include "scene/dialogs/SharedDialogs.h"
 
 namespace Quorvel::Screens {
 namespace {
-
-void Opens(Engine::ButtonWidget& button, Engine::WindowWidget& window) {
-    button.OnClick.AddListener(&window, [&window] { window.TurnOn(); });
-}
-
-void Closes(Engine::ButtonWidget& button, Engine::WindowWidget& window) {
-    button.OnClick.AddListener(&window, [&window] { window.TurnOff(); });
-}
 
 UI::DeviceConnectPanel& CreateChooser(Engine::Scene& scene) {
     using enum Types::ConnectionMethodType;

@@ -1,19 +1,13 @@
 #include "scene/scan/Scan.h"
 
 #include "Scripts/UI/OperatingTip/OperatingTipController.h"
+#include "scene/Bindings.h"
 #include "scene/DeviceLink.h"
 #include "scene/Windows.h"
 #include "scene/dialogs/SharedDialogs.h"
 #include "scene/view3d/View3D.h"
 
 namespace Quorvel::Screens {
-namespace {
-
-void CloseOn(Engine::ButtonWidget& button, UI::Dialog& dialog) {
-    button.OnClick.AddListener(&dialog, [&dialog] { dialog.TurnOff(); });
-}
-
-} // namespace
 
 Scan::Scan(Engine::Scene& scene, Windows& windows, SharedDialogs& dialogs, DeviceLink& link, View3D& view)
     : panel(&scene.Create<UI::RecordPanel>("RecordPanel")) {
@@ -63,11 +57,11 @@ void Scan::AddDialogs(Engine::Scene& scene, SharedDialogs& dialogs) {
     panel->scanResumerDialog = &scene.Create<UI::ScanResumerDialog>("ScanResumerDialog");
 
     panel->RemindPlacementDialog = &scene.Create<UI::ConfirmationDialog>("RemindPlacementDialog");
-    CloseOn(panel->RemindPlacementDialog->BtnNo, *panel->RemindPlacementDialog);
+    Closes(panel->RemindPlacementDialog->BtnNo, panel->RemindPlacementDialog->window);
 
     panel->RemindRecordSaveFinishDialog = &scene.Create<UI::ConfirmationDialog>("RemindRecordSaveFinishDialog");
     panel->RemindRecordSaveFinishDialog->BtnNo.SetActive(false);
-    CloseOn(panel->RemindRecordSaveFinishDialog->BtnYes, *panel->RemindRecordSaveFinishDialog);
+    Closes(panel->RemindRecordSaveFinishDialog->BtnYes, panel->RemindRecordSaveFinishDialog->window);
 
     // Not the shared one: the watchdogs close theirs, whatever it shows.
     panel->DialogOnlyYes = &scene.Create<UI::ConfirmationDialog>("DialogOnlyYes");

@@ -1,5 +1,6 @@
 #include "Scripts/UI/AlbumPanel/StorageLine.h"
 
+#include "Scripts/Common/DiskInUse.h"
 #include "Scripts/Common/Utils.h"
 #include "Scripts/LocaleManager.h"
 #include "Scripts/SystemMonitor.h"
@@ -8,16 +9,11 @@
 namespace Quorvel::UI {
 namespace {
 
-double FreeBytes(const auto& disk) {
-    return static_cast<double>(disk.totalSize) - static_cast<double>(disk.usedSize);
-}
-
 QString DevicePart(const QString& color) {
     if (!SystemMonitor::systemInfo)
         return Engine::Format(LocaleManager::tr("设备剩余空间<color=#{0}>未知</color>"), color);
 
-    const auto& disk = SystemMonitor::systemInfo->disk;
-    const double free = disk.useInternal ? FreeBytes(disk.internalDisk) : FreeBytes(disk.externalDisk);
+    const double free = Common::DiskInUse(SystemMonitor::systemInfo->disk).free;
     if (free == 0)
         return Engine::Format(LocaleManager::tr("设备<color=#{0}>未插入SD卡</color>"), color);
     return Engine::Format(LocaleManager::tr("设备剩余空间<color=#{0}>{1}</color>"), color,

@@ -1,5 +1,6 @@
 #include "Scripts/UI/HMS/HmsDetailLines.h"
 
+#include "Scripts/Common/DiskInUse.h"
 #include "Scripts/Common/Log.h"
 #include "Scripts/Common/StatusTables.h"
 #include "Scripts/Common/Utils.h"
@@ -45,9 +46,7 @@ QString FreeSpace(Status status) {
     if (!disk.externalDisk.exist)
         return LocaleManager::tr("未插入TF卡");
 
-    const auto total = double(disk.useInternal ? disk.internalDisk.totalSize : disk.externalDisk.totalSize);
-    const auto used = double(disk.useInternal ? disk.internalDisk.usedSize : disk.externalDisk.usedSize);
-    const double free = total - used;
+    const auto [total, free] = Common::DiskInUse(disk);
     if (free <= 0)
         return LocaleManager::tr("设备未插入TF卡");
     return Engine::Format("{0} / {1} ({2}%)", Utils::ToHumanReadableSize(free), Utils::ToHumanReadableSize(total),

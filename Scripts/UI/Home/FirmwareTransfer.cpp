@@ -1,6 +1,6 @@
 #include "Scripts/UI/Home/FirmwareTransfer.h"
 
-#include "Scripts/Common/Envelope.h"
+#include "Scripts/Common/DeviceCalls.h"
 #include "Scripts/Common/Log.h"
 #include "Scripts/Common/Utils.h"
 #include "Scripts/DeviceApi.h"
@@ -42,14 +42,9 @@ void SendPackage(const QString& name, const QByteArray& package, const Utils::Co
 }
 
 Engine::Task<bool> RequestInstall(QString name) {
-    Engine::Deferred<bool> installed;
-    const auto onReply = [resolve = installed.Resolver()](bool success, const Engine::Json& reply) {
-        const auto envelope = Common::Envelope::From(reply);
-        resolve(success && envelope && envelope->Succeeded());
-    };
-    const QString url = DeviceApi::Url(DeviceApi::FirmwareInstall, DeviceApi::Query(1, {"firmware", name}));
-    Utils::FastGet(url, {}, onReply, InstallTimeout);
-    co_return co_await installed;
+    const QString url = DeviceApi::Url(DeviceApi::FirmwareInstall, {{"firmware", name}});
+    const auto reply = co_await Common::GetEnvelope(url, InstallTimeout);
+    co_return reply && reply->Succeeded();
 }
 
 } // namespace

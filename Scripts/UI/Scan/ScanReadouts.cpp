@@ -44,7 +44,7 @@ QString SourceLetter(RtkRtcmSourceType source) {
 
 void ScanReadouts::Show(const Common::SystemInfo& status, const std::function<bool()>& isCellularEnabled) {
     TextRecordDuration.SetRichText(Readout(LocaleManager::tr("作业时间"), DurationText(status.record.duration)));
-    ShowStorage(DiskInUse(status.disk));
+    ShowStorage(Common::DiskInUse(status.disk));
 
     const auto& rtk = status.rtk.rtkData;
     ShowRtk(rtk);
@@ -71,7 +71,7 @@ void ScanReadouts::ShowDisconnected() {
     ShowBattery(0);
 }
 
-void ScanReadouts::ShowStorage(const DiskInUse& disk) {
+void ScanReadouts::ShowStorage(const Common::DiskInUse& disk) {
     const QString label = LocaleManager::tr("剩余空间");
     if (disk.total == 0) {
         TextStorage.SetRichText(Readout(label, LocaleManager::tr("未知")));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Common/DiskInUse.h"
 #include "Scripts/UI/Scan/ScanState.h"
 #include "engine/widgets/BlinkWidget.h"
 #include "engine/widgets/ImageWidget.h"
@@ -46,7 +47,7 @@ public:
     void ShowDisconnected();
 
 private:
-    void ShowStorage(const DiskInUse& disk);
+    void ShowStorage(const Common::DiskInUse& disk);
     void ShowRtk(const Common::SystemInfo::RtkData& rtk);
     void ShowRtkDetail(const QString& station, const Common::SystemInfo::RtkData& rtk);
     void ShowSignal(int strength);

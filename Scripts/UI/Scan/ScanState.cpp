@@ -1,10 +1,8 @@
 #include "Scripts/UI/Scan/ScanState.h"
 
-namespace Quorvel::UI {
+#include "Scripts/Common/DiskInUse.h"
 
-DiskInUse::DiskInUse(const Common::SystemInfo::Disk& disk)
-    : total(static_cast<double>(disk.useInternal ? disk.internalDisk.totalSize : disk.externalDisk.totalSize)),
-      free(total - static_cast<double>(disk.useInternal ? disk.internalDisk.usedSize : disk.externalDisk.usedSize)) {}
+namespace Quorvel::UI {
 
 void ScanState::Advance(const Common::SystemInfo* status) {
     isConnectedCur = status != nullptr;
@@ -12,7 +10,7 @@ void ScanState::Advance(const Common::SystemInfo* status) {
     recordStatusCur = status ? static_cast<RecordType>(status->record.statusCode) : RecordType::StateUnknown;
     if (status) {
         batteryAvailPercent = status->battery.batteryData.availPercent;
-        diskAvailSize = DiskInUse(status->disk).free;
+        diskAvailSize = Common::DiskInUse(status->disk).free;
     }
 }
 

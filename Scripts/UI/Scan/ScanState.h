@@ -15,14 +15,6 @@ struct ScanThresholds {
     static constexpr double Bytes(int gibibytes) { return gibibytes * 1024.0 * 1024 * 1024; }
 };
 
-/// The disk to which the scanner records, in bytes.
-struct DiskInUse {
-    explicit DiskInUse(const Common::SystemInfo::Disk& disk);
-
-    double total;
-    double free; ///< Negative when the scanner reports more used than there is.
-};
-
 /// What the scan screen keeps of the scanner's status from one pass of its loop to the next.
 struct ScanState {
     using RecordType = Types::StateRecordType;
