@@ -93,6 +93,18 @@ TEST(CustomLinkedListTest, ARangeIsALiveViewUpToItsTerminal) {
     EXPECT_RAISES(Range(nullptr, list.First()), "Range is invalid.");
 }
 
+TEST(CustomMultiDictionaryTest, ALoopMayRemoveTheValueAtWhichItStands) {
+    CustomMultiDictionary<int, char> map;
+    for (const auto& [key, value] : {std::pair(1, 'a'), {1, 'b'}, {1, 'c'}, {2, 'd'}})
+        map.Add(key, value);
+
+    for (const char value : map[1])
+        EXPECT_TRUE(map.Remove(1, value));
+
+    EXPECT_FALSE(map.Contains(1));
+    EXPECT_EQ(Text(map[2]), "d");
+}
+
 TEST(CustomMultiDictionaryTest, KeepsEachKeysValuesInOrderAndDropsAKeyWithItsLast) {
     CustomMultiDictionary<int, char> map;
     for (const auto& [key, value] : {std::pair(1, 'a'), {2, 'b'}, {1, 'c'}, {1, 'a'}})

@@ -17,6 +17,7 @@ public:
     using Node = LinkedListNode<T>;
     using value_type = T;
 
+    /// Looks one node ahead, so that a loop may remove the value at which it stands.
     class const_iterator {
     public:
         using iterator_category = std::forward_iterator_tag;
@@ -26,21 +27,20 @@ public:
         using reference = const T&;
 
         const_iterator() = default;
-        const_iterator(const Node* node, const Node* terminal) : _node(node), _terminal(terminal) {}
+        const_iterator(const Node* node, const Node* terminal)
+            : _node(node == terminal ? nullptr : node), _next(_node ? _node->Next() : nullptr), _terminal(terminal) {}
 
         const Node* GetNode() const { return _node; }
         const T& operator*() const { return _node->value; }
         const T* operator->() const { return &_node->value; }
         bool operator==(const const_iterator& other) const { return _node == other._node; }
 
-        const_iterator& operator++() {
-            _node = _node->Next() == _terminal ? nullptr : _node->Next();
-            return *this;
-        }
+        const_iterator& operator++() { return *this = {_next, _terminal}; }
         const_iterator operator++(int) { return std::exchange(*this, ++const_iterator(*this)); }
 
     private:
         const Node* _node = nullptr;
+        const Node* _next = nullptr;
         const Node* _terminal = nullptr;
     };
 

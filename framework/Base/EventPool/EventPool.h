@@ -48,8 +48,8 @@ public:
     void Unsubscribe(int id, const Handler& handler) {
         RequireHandler(handler);
         for (Cursor* cursor = _cursors; cursor; cursor = cursor->outer) {
-            if (cursor->id == id && !cursor->AtEnd() && *cursor->next == handler)
-                ++cursor->next;
+            if (cursor->id == id && cursor->next && cursor->next->value == handler)
+                cursor->Advance();
         }
         if (!_handlers.Remove(id, handler))
             Fail("Event '{0}' not exists specified handler.", id);
@@ -93,7 +93,7 @@ public:
     void Shutdown() {
         Clear();
         for (Cursor* cursor = _cursors; cursor; cursor = cursor->outer)
-            cursor->next = {};
+            cursor->next = nullptr;
         _handlers.Clear();
         _defaultHandler = nullptr;
     }
@@ -118,26 +118,31 @@ private:
 
     /// The handler that a running dispatch calls next. Dispatches nest, so their cursors chain through the stack.
     struct Cursor {
-        using Position = typename CustomLinkedListRange<Handler>::const_iterator;
+        using Node = LinkedListNode<Handler>;
 
-        Cursor(Cursor*& innermost, int id, Position first)
-            : innermost(innermost), outer(std::exchange(innermost, this)), id(id), next(first) {}
+        Cursor(Cursor*& innermost, int id, const CustomLinkedListRange<Handler>& handlers)
+            : innermost(innermost), outer(std::exchange(innermost, this)), id(id), next(handlers.First()),
+              terminal(handlers.Terminal()) {}
         Cursor(const Cursor&) = delete;
         ~Cursor() { innermost = outer; }
 
-        bool AtEnd() const { return next == Position(); }
+        /// Returns the handler that it passes.
+        const Handler& Advance() {
+            return std::exchange(next, next->Next() == terminal ? nullptr : next->Next())->value;
+        }
 
         Cursor*& innermost;
         Cursor* const outer;
         const int id;
-        Position next;
+        const Node* next;
+        const Node* const terminal;
     };
 
     void HandleEvent(const Sender& sender, Pooled<T> e) {
         const int id = e->Id();
         if (const auto handlers = _handlers.TryGetValue(id)) {
-            for (Cursor cursor(_cursors, id, handlers->begin()); !cursor.AtEnd();)
-                (*cursor.next++)(sender, *e);
+            for (Cursor cursor(_cursors, id, *handlers); cursor.next;)
+                cursor.Advance()(sender, *e);
         } else if (_defaultHandler) {
             _defaultHandler(sender, *e);
         } else if (!HasFlag(_mode, EventPoolMode::AllowNoHandler)) {
