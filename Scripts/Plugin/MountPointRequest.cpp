@@ -1,5 +1,6 @@
 #include "Scripts/Plugin/MountPointRequest.h"
 
+#include "Scripts/Common/DroxNtrip/SourceTable.h"
 #include "Scripts/Common/Log.h"
 #include "Scripts/DroxPlugin.h"
 #include "Scripts/UI/Dialog/Toast.h"
@@ -28,12 +29,7 @@ void MountPointRequest::Fetch(const Common::DroxNtrip::NtripAccount& ntripAccoun
 }
 
 void MountPointRequest::TakeSourceTable(const QString& table) {
-    mountpoints.clear();
-    for (const QString& line : table.split('\n')) {
-        if (line.startsWith("STR;"))
-            mountpoints.append(line.section(';', 1, 1).remove('\r'));
-    }
-    mountpoints.sort();
+    mountpoints = Common::DroxNtrip::ReadMountPoints(table);
 }
 
 void MountPointRequest::ShowWhenFetched() {

@@ -1,7 +1,7 @@
 #include "Scripts/Render3D/CloudRender/CloudManager.h"
 
-#include "Scripts/Common/ColorMap.h"
 #include "Scripts/Common/Log.h"
+#include "Scripts/Render3D/CloudRender/PointColors.h"
 #include "Scripts/Settings.h"
 #include "engine/phone/Phone.h"
 #include "engine/tasks/Waits.h"
@@ -19,20 +19,7 @@ std::uint32_t Truncate(float value) {
     return value > 0 ? static_cast<std::uint32_t>(value) : 0;
 }
 
-QVector4D TurboColor(std::uint8_t level) {
-    const auto& [r, g, b] = Common::ColorMap::turbo_rgb[level];
-    return ICloud::ToBgr(r, g, b);
-}
-
 } // namespace
-
-std::uint8_t CloudManager::HeightLevel(float z) {
-    // A float beyond 2^32 is a multiple of 512, so it adds nothing to the low nine bits.
-    const float scaled = z * 80;
-    const std::int64_t steps = std::abs(scaled) < TwoToThe32 ? static_cast<std::int64_t>(scaled) : 0;
-    const std::int64_t level = (steps + 384) & 511;
-    return static_cast<std::uint8_t>(level > 255 ? 511 - level : level);
-}
 
 void CloudManager::OnStart() {
     const auto kind = Engine::Phone::Current().Platform();
@@ -53,9 +40,9 @@ void CloudManager::PushBack(const DroxPoint& point) {
     CloudContainer& container = *containers[index / size];
     ICloud& cloud = *container.cloud;
 
-    cloud.Colors(Types::CloudType::TrueColorBased)[slot] = ICloud::ToBgr(point.r, point.g, point.b);
-    cloud.Colors(Types::CloudType::IntensityBased)[slot] = TurboColor(point.i);
-    cloud.Colors(Types::CloudType::HeightBased)[slot] = TurboColor(HeightLevel(point.z));
+    const PointColors colors = ColorsOf(point);
+    for (std::size_t type = 0; type < colors.size(); ++type)
+        cloud.BGRs[type][slot] = colors[type];
     cloud.SetPosition(slot, point.x, point.y, point.z);
     if (!container.obj->IsActiveSelf())
         container.obj->SetActive(true);

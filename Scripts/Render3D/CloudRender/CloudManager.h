@@ -21,9 +21,6 @@ public:
     /// The write position, over the whole ring.
     std::uint32_t index = 0;
 
-    /// The level in the colour map for a finite height. It zigzags, so that every storey gets the whole range.
-    static std::uint8_t HeightLevel(float z);
-
     /// The number of points that the ring holds when it is full.
     std::size_t Capacity() const { return containers.size() * ContainerPointCount(); }
 

@@ -4,6 +4,7 @@
 #include "Scripts/Render3D/CloudRender/Clouds/ComputeBufferCloud.h"
 #include "Scripts/Render3D/CloudRender/Clouds/MeshCloud.h"
 #include "Scripts/Render3D/CloudRender/Clouds/VFXCloud.h"
+#include "Scripts/Render3D/CloudRender/PointColors.h"
 #include "Scripts/SystemMonitor.h"
 #include "tests/support/Clouds.h"
 #include "tests/support/TestSettings.h"
@@ -80,7 +81,7 @@ TEST_F(CloudRingTest, ColoursEachPointThreeWaysWithBlueFirst) {
 TEST(HeightLevelTest, ZigzagsOverEveryFiniteHeight) {
     for (const auto& [z, level] :
          {std::pair{0.0F, 127}, {1.6F, 0}, {-1.6F, 255}, {3.2F, 128}, {-6.4F, 127}, {3e7F, 127}, {-3e38F, 127}})
-        EXPECT_EQ(CloudManager::HeightLevel(z), level) << z;
+        EXPECT_EQ(HeightLevel(z), level) << z;
 }
 
 TEST_F(CloudRingTest, ShrinksByItsOldestContainersAndGrowsAtTheEnd) {
