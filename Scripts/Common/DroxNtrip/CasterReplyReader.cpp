@@ -14,9 +14,9 @@ constexpr qsizetype MaxLineSize = 1024;
 constexpr qsizetype MaxHeadSize = 16 << 10;
 constexpr qsizetype MaxHeaderNameSize = 40;
 
-constexpr QByteArrayView TableEnd = "ENDSOURCETABLE";
+constexpr QByteArrayView TableEnd = "\nENDSOURCETABLE";
 constexpr std::array<QByteArrayView, 3> StatusStarts{"ICY ", "HTTP/", "SOURCETABLE "};
-constexpr std::array<QByteArrayView, 4> TableStarts{"STR;", "CAS;", "NET;", TableEnd};
+constexpr std::array<QByteArrayView, 4> TableStarts{"STR;", "CAS;", "NET;", TableEnd.sliced(1)};
 constexpr std::array<QByteArrayView, 2> BlankLines{"\r\n", "\n"};
 
 enum class Match { No, Undecided, Yes };
@@ -65,7 +65,7 @@ CasterReplyReader::Parts CasterReplyReader::Feed(QByteArrayView bytes) {
 
 CasterReplyReader::Parts CasterReplyReader::Finish() {
     if (_state == State::Table)
-        EmitTable();
+        EmitUnfinishedTable();
     else if (!_held.isEmpty())
         EmitHeld(_state == State::StatusLine ? Kind::Refusal : Kind::Corrections);
     _state = State::Done;
@@ -129,8 +129,10 @@ bool CasterReplyReader::ReadBodyStart() {
 bool CasterReplyReader::ReadTable() {
     const qsizetype searchFrom = std::max<qsizetype>(_text.size() - TableEnd.size(), 0);
     _text += std::exchange(_held, {}).left(MaxTableSize - _text.size());
-    if (_text.size() == MaxTableSize || _text.indexOf(TableEnd, searchFrom) >= 0)
-        EmitTable();
+    if (const qsizetype end = _text.indexOf(TableEnd, searchFrom); end >= 0)
+        EmitTable(end + TableEnd.size());
+    else if (_text.size() == MaxTableSize)
+        EmitUnfinishedTable();
     return true;
 }
 
@@ -145,12 +147,14 @@ void CasterReplyReader::EmitHeld(Kind kind) {
     _parts.push_back({kind, std::exchange(_held, {})});
 }
 
-void CasterReplyReader::EmitTable() {
-    // A record that was cut short would name a mount point that does not exist.
-    if (!_text.contains(TableEnd))
-        _text.truncate(_text.lastIndexOf('\n') + 1);
-    _parts.push_back({Kind::SourceTable, std::exchange(_text, {})});
+void CasterReplyReader::EmitTable(qsizetype size) {
+    _parts.push_back({Kind::SourceTable, std::exchange(_text, {}).first(size)});
     _state = State::Done;
+}
+
+void CasterReplyReader::EmitUnfinishedTable() {
+    // A record that was cut short would name a mount point that does not exist.
+    EmitTable(_text.lastIndexOf('\n') + 1);
 }
 
 } // namespace Quorvel::Common::DroxNtrip

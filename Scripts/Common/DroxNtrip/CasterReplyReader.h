@@ -11,7 +11,7 @@ struct CasterReplyPart {
         Acceptance,  ///< The status line that grants the request.
         Header,      ///< A line between that and the corrections.
         Corrections, ///< Bytes of the stream, as they came.
-        SourceTable, ///< The whole reply, from its status line on. Nothing follows it.
+        SourceTable, ///< The reply, from its status line to its end mark. Nothing follows it.
         Refusal      ///< Whatever came in place of an acceptance; another reply may follow.
     };
 
@@ -48,7 +48,8 @@ private:
 
     QByteArray TakeHeadLine(qsizetype size);
     void EmitHeld(CasterReplyPart::Kind kind);
-    void EmitTable();
+    void EmitTable(qsizetype size);
+    void EmitUnfinishedTable();
 
     State _state = State::StatusLine;
     QByteArray _held;
