@@ -22,11 +22,14 @@ struct Header {
 
 /// Leaves the file at its first record.
 std::optional<Header> ReadHeader(QIODevice& file) {
+    // One buffer for all lines: a file in the ascii form has tens of thousands within the limit.
+    std::vector<char> buffer(static_cast<std::size_t>(std::min(file.size(), LongestHeader)) + 1);
     Header header;
     while (!file.atEnd() && file.pos() < LongestHeader) {
-        const QByteArray line = file.readLine(LongestHeader);
-        if (line.isEmpty())
+        const qint64 size = file.readLine(buffer.data(), std::ssize(buffer));
+        if (size <= 0)
             throw Engine::Error(file.errorString());
+        const QByteArray line(buffer.data(), size);
         if (line == "\n" || line == "\r\n")
             break;
 
