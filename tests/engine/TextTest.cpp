@@ -38,6 +38,13 @@ TEST(JsonTest, HostileTextGivesNothing) {
     EXPECT_FALSE(ParseJsonObject("[]"));
 }
 
+TEST(JsonTest, LimitsTheMembersOfOneObjectButNotArraysOrStrings) {
+    const QByteArray member = R"("a":0,)";
+    EXPECT_FALSE(ParseJson('{' + member.repeated(10000) + R"("z":0})"));
+    EXPECT_TRUE(ParseJson('[' + QByteArray(R"({"a":0},)").repeated(10000) + "0]"));
+    EXPECT_TRUE(ParseJson(R"(["\\", "\")" + QByteArray("[{:").repeated(10000) + R"("])"));
+}
+
 TEST(JsonTest, KeepsOrderAndWritesFloatsShort) {
     EXPECT_EQ(ToCompactText({{"b", JsonNumber(0.1F)}, {"a", JsonNumber(2)}}), R"({"b":0.1,"a":2.0})");
 }
