@@ -1,13 +1,11 @@
 #include "Scripts/Settings.h"
 #include "engine/core/Files.h"
-#include "engine/drawing/SceneView.h"
+#include "tests/journeys/pages/AlbumPage.h"
 #include "tests/support/AlbumApp.h"
 #include "tests/support/LiveApp.h"
 #include "tests/support/StatusBuilder.h"
-#include "tests/support/window/Journey.h"
 
 #include <QDir>
-#include <QQuickWindow>
 
 namespace Testing {
 namespace {
@@ -21,48 +19,7 @@ struct AlbumJourney : Journey<LiveApp>, testing::WithParamInterface<const char*>
         : Journey(
               Simulator::ScannerOptions{.softwareVersion = GetParam(), .seededProjects = 3, .previewPoints = 60'000}) {}
 
-    void Act(const Engine::ButtonWidget& button, const QString& name) {
-        Tap(WithText(name));
-        Tap(button);
-    }
-
-    void Download(const QString& name, const QString& outcome) {
-        Act(panel.BtnDownload, name);
-        See(Translated(outcome));
-    }
-
-    void Rename(const QString& name, const QString& newName) {
-        Act(panel.BtnRename, name);
-        Enter(album.renameDialog->InputField, newName);
-        Tap(album.renameDialog->BtnYes);
-        See(WithText(newName).In(panel.list.view));
-    }
-
-    void Delete(const QString& name) {
-        Act(panel.BtnDelete, name);
-        Tap(album.deleteDialog->BtnYes);
-        SeeNo(WithText(name));
-    }
-
-    bool HasEveryPicture() const {
-        const auto& projects = panel.list.albumRecyclableScroller.projectInfos;
-        return !projects.empty() && std::ranges::none_of(projects, &QImage::isNull, &Quorvel::UI::ProjectInfo::texture);
-    }
-
-    /// The middle of the window, once the whole cloud has been drawn in the current colouring.
-    QImage CloudPicture() {
-        const auto& ring = *app.view3d.cloudManager;
-        const auto& view = *Window().findChild<Engine::SceneView*>();
-        See(*app.view3d.window);
-        Frames();
-        EXPECT_TRUE(WaitUntil([&] {
-            return ring.index > 0 && app.view3d.cloudRender->cloudReader.Count() == 0 && view.IsUpToDate() &&
-                   std::ranges::none_of(ring.containers, &Quorvel::Render3D::CloudContainer::needApply);
-        }));
-        const QImage picture = Window().grabWindow();
-        return picture.copy(QRect(picture.rect().center() / 2, picture.size() / 2));
-    }
-
+    AlbumPage page{*this};
     Quorvel::Screens::Album& album = app.album;
     Quorvel::UI::AlbumPanel& panel = *album.panel;
 };
@@ -71,47 +28,47 @@ TEST_P(AlbumJourney, DownloadsReplaysRenamesAndDeletes) {
     ASSERT_TRUE(WaitForStatus());
     const QString name = scanner.Projects().first();
     Tap(Translated("相册"));
-    ASSERT_TRUE(WaitUntil([this] { return HasEveryPicture(); }));
+    page.AwaitPictures();
     Tap(WithText(name));
     Screenshot("album");
     Tap(WithText(name));
 
     scanner.SetFault(Simulator::Fault::DownloadCutShort);
-    Download(name, "下载失败");
+    page.Download(name);
+    See(Translated("下载失败"));
     Screenshot("album-download-failed");
     EXPECT_TRUE(QDir(Settings::localProjectDirPath).isEmpty());
     Tap(app.dialogs.progress->BtnExit);
     scanner.SetFault(Simulator::Fault::DownloadCutShort, false);
-    Download(name, "下载完成");
-    Tap(app.dialogs.progress->BtnExit);
+    page.Download(name);
+    page.EndTransfer("下载完成");
     EXPECT_EQ(Engine::ReadFile(Settings::localProjectDirPath + '/' + name + "/Preview.pcd"),
               Engine::ReadFile(scanner.ProjectFolder(name) + "/Preview.pcd"));
 
     Settings::viewMode = ViewMode::FPV;
     Tap(album.btnExit);
     Tap(Translated("相册"));
-    Tap(album.tabLocal);
-    Act(panel.BtnReplay, name);
-    const QImage trueColor = CloudPicture();
+    page.Replay(name);
+    const QImage trueColor = page.CloudPicture();
     EXPECT_EQ(Settings::viewMode, ViewMode::FV);
     Screenshot("replay");
     Tap(album.replay->radioHeight);
-    EXPECT_TRUE(CloudPicture() != trueColor);
+    EXPECT_TRUE(page.CloudPicture() != trueColor);
     Screenshot("replay-height");
     Tap(album.replay->btnBack);
     EXPECT_EQ(Settings::viewMode, ViewMode::FPV);
     EXPECT_EQ(Settings::cloudType, CloudType::TrueColorBased);
     EXPECT_EQ(app.view3d.cloudManager->index, 0U);
 
-    Rename(name, "My copy");
-    Delete("My copy");
+    page.Rename(name, "My copy");
+    page.Delete("My copy");
     Screenshot("album-phone-empty");
     EXPECT_TRUE(QDir(Settings::localProjectDirPath).isEmpty());
 
     Tap(album.tabDevice);
-    Rename(name, "三楼 east");
+    page.Rename(name, "三楼 east");
     EXPECT_TRUE(scanner.Projects().contains("三楼 east"));
-    Delete("三楼 east");
+    page.Delete("三楼 east");
     ASSERT_TRUE(WaitUntil([this] { return panel.list.view.Count() == 2; }));
 
     Tap(album.btnFormat);

@@ -1,6 +1,6 @@
 #include "Scripts/UI/Dialog/ProgressDialog.h"
-#include "tests/support/LiveApp.h"
-#include "tests/support/window/Journey.h"
+#include "tests/journeys/PromptingApp.h"
+#include "tests/journeys/pages/HomePage.h"
 
 #include <QDir>
 
@@ -12,82 +12,69 @@ using namespace Quorvel;
 using namespace Testing;
 using Simulator::Fault;
 
-/// The cloud service has v1.5.0, the scanner v1.4.0.
-struct PromptingApp : LiveApp {
-    explicit PromptingApp(const Simulator::ScannerOptions& options) : LiveApp(options) {
-        StoreUserConfig({{"firmwareVersionIgnored", ""}});
-    }
-};
-
 struct FirmwareJourney : Journey<PromptingApp> {
     explicit FirmwareJourney(const Simulator::ScannerOptions& options = {}) : Journey(options) {}
 
-    Screens::Home& home = app.home;
-    UI::Updates& updates = home.panel->updates;
-
-    /// Waits for the end of a transfer, and leaves its dialog.
-    void SeeOutcome(const QString& key, const QString& screenshot) {
-        See(Translated(key));
-        Screenshot(screenshot);
-        Tap(app.dialogs.progress->BtnExit);
-    }
-
     QStringList Downloads() const { return QDir(DataPath("Firmware/3")).entryList(QDir::Files | QDir::Hidden); }
 
-    void FollowThePrompts() {
-        ASSERT_TRUE(WaitForStatus());
-        See(home.BtnYesFirmwareDownloadDialog);
-        Screenshot("firmware-download-prompt");
-        Tap(home.BtnYesFirmwareDownloadDialog);
-        SeeOutcome("下载完成", "firmware-downloaded");
-        EXPECT_THAT(Downloads(), testing::ElementsAre("Quorvel-Firmware_v1.5.0.bin"));
-
-        See(home.BtnYesFirmwareInstallDialog);
-        Screenshot("firmware-install-prompt");
-        Tap(home.BtnYesFirmwareInstallDialog);
-        SeeOutcome("升级成功，请等待1分钟", "firmware-installed");
-        EXPECT_EQ(scanner.FirmwareVersion(), "v1.5.0");
-        EXPECT_FALSE(updates.ImageRedDot.IsVisible());
-    }
+    HomePage page{*this};
+    Screens::Home& home = app.home;
+    UI::Updates& updates = home.panel->updates;
 };
 
-TEST_F(FirmwareJourney, GoesFromTheCloudOntoTheScanner) {
-    FollowThePrompts();
-    EXPECT_EQ(scanner.Requests("/api/v2/firmware/upload").size(), 1);
+/// By the scanner's software, which decides the form of the upload.
+struct FirmwarePromptJourney : FirmwareJourney, testing::WithParamInterface<const char*> {
+    FirmwarePromptJourney() : FirmwareJourney({.softwareVersion = GetParam()}) {}
+};
+
+TEST_P(FirmwarePromptJourney, GoesFromTheCloudOntoTheScanner) {
+    ASSERT_TRUE(WaitForStatus());
+    See(home.BtnYesFirmwareDownloadDialog);
+    Screenshot("firmware-download-prompt");
+    Tap(home.BtnYesFirmwareDownloadDialog);
+    See(Translated("下载完成"));
+    Screenshot("firmware-downloaded");
+    Tap(app.dialogs.progress->BtnExit);
+    EXPECT_THAT(Downloads(), testing::ElementsAre("Quorvel-Firmware_v1.5.0.bin"));
+
+    See(home.BtnYesFirmwareInstallDialog);
+    Screenshot("firmware-install-prompt");
+    Tap(home.BtnYesFirmwareInstallDialog);
+    See(Translated("升级成功，请等待1分钟"));
+    Screenshot("firmware-installed");
+    Tap(app.dialogs.progress->BtnExit);
+    EXPECT_EQ(scanner.FirmwareVersion(), "v1.5.0");
+    EXPECT_FALSE(updates.ImageRedDot.IsVisible());
+    EXPECT_EQ(scanner.Requests("/api/" + scanner.ApiVersion().section('.', 0, 0) + "/firmware/upload").size(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Api, FirmwarePromptJourney, testing::Values("v3.9", "v4.3"),
+                         [](const auto& info) { return std::to_string(info.index + 1); });
 
 TEST_F(FirmwareJourney, IsTriedAgainFromThePanelAfterBrokenTransfers) {
     ASSERT_TRUE(WaitForStatus());
-    Tap(Named("later"));
+    page.PutOffUpdate();
     Screenshot("home-with-update");
-    Tap(Named("updates"));
+    page.OpenUpdates();
     Screenshot("updates");
 
     cloud.SetFault(Fault::DownloadCutShort);
-    Tap(updates.BtnFirmwareDownload);
-    Tap(home.BtnYesFirmwareDownloadDialog);
-    SeeOutcome("下载失败", "firmware-download-failed");
+    page.DownloadFirmware();
+    See(Translated("下载失败"));
+    Screenshot("firmware-download-failed");
+    Tap(app.dialogs.progress->BtnExit);
     EXPECT_THAT(Downloads(), testing::IsEmpty());
     cloud.SetFault(Fault::DownloadCutShort, false);
-    Tap(updates.BtnFirmwareDownload);
-    Tap(home.BtnYesFirmwareDownloadDialog);
-    Tap(app.dialogs.progress->BtnExit);
+    page.DownloadFirmware();
+    page.EndTransfer("下载完成");
 
     scanner.SetFault(Fault::UploadDropped);
-    Tap(updates.BtnFirmwareInstall);
-    Tap(home.BtnYesFirmwareInstallDialog);
-    SeeOutcome("升级失败", "firmware-install-failed");
+    page.InstallFirmware();
+    See(Translated("升级失败"));
+    Screenshot("firmware-install-failed");
+    Tap(app.dialogs.progress->BtnExit);
     EXPECT_THAT(scanner.Requests("/firmware/install"), testing::IsEmpty());
     See(updates.BtnFirmwareInstall);
-}
-
-struct OldApiFirmwareJourney : FirmwareJourney {
-    OldApiFirmwareJourney() : FirmwareJourney({.softwareVersion = "v3.9"}) {}
-};
-
-TEST_F(OldApiFirmwareJourney, UploadsInTheOldForm) {
-    FollowThePrompts();
-    EXPECT_EQ(scanner.Requests("/api/v1/firmware/upload").size(), 1);
 }
 
 } // namespace

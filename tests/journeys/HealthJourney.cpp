@@ -1,25 +1,20 @@
 #include "Scripts/UI/HMS/HmsManager.h"
+#include "tests/journeys/pages/HomePage.h"
 #include "tests/support/LiveApp.h"
 #include "tests/support/StatusBuilder.h"
-#include "tests/support/window/Journey.h"
 
 namespace Quorvel {
 namespace {
 
 using namespace Testing;
 
-struct HealthJourney : Journey<LiveApp> {
-    // With no newer firmware on offer, so that no prompt covers the screens.
-    HealthJourney() : Journey(Simulator::ScannerOptions(), Simulator::CloudOptions{.firmwareVersion = "v0.1.0"}) {}
-};
+using HealthJourney = Journey<LiveApp>;
 
 TEST_F(HealthJourney, FromHomeToAFailingModulesFaultTextAndBack) {
     const UI::HmsPanel& overview = *app.health.overview;
     const UI::HmsDetailPanel& detail = *app.health.detail;
     ASSERT_TRUE(WaitForStatus());
-    Tap(app.home.panel->connection.BtnHms);
-    See(overview.window);
-    SeeNo(Translated("Hms无数据"));
+    HomePage(*this).OpenHealth();
     Screenshot("health-overview");
 
     scanner.SetFault(Simulator::Fault::LidarFailing);

@@ -1,7 +1,7 @@
 #include "Scripts/Settings.h"
+#include "tests/journeys/pages/HomePage.h"
 #include "tests/support/StatusBuilder.h"
 #include "tests/support/TestSettings.h"
-#include "tests/support/window/Journey.h"
 
 #include <QQuickItem>
 
@@ -20,10 +20,10 @@ TEST_F(HomeJourney, LeadsToTheScannerAndThenIntoScanning) {
     EXPECT_FALSE(CanTap(connection.BtnRecord));
     Screenshot("home-alone");
 
-    Tap(connection.BtnConnectMethod);
-    Tap(home.chooser->_btn_usb->button);
+    HomePage page(*this);
+    page.ChooseUsb();
     Screenshot("home-chooser");
-    Tap(home.chooser->_btn_exit);
+    page.CloseChooser();
     See(Translated("通过usb连接设备"));
     Screenshot("home-usb");
     Settings::DeviceConnectionMethodChange("wifi");
@@ -91,7 +91,7 @@ TEST_F(HomeJourney, FitsThePhoneInEveryLanguage) {
         EXPECT_TRUE(See(Named(name)).property("checked").toBool());
         if (language == NominalLocaleType::Russian)
             Screenshot("language");
-        Tap(Named("close").In(home.language.window));
+        Close(home.language.window);
         Screenshot("home-in-" + name);
     }
 }

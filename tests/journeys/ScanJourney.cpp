@@ -1,7 +1,8 @@
 #include "Scripts/Controller/WorkingProjectMonitor.h"
+#include "tests/journeys/pages/HomePage.h"
+#include "tests/journeys/pages/ScanPage.h"
 #include "tests/support/LiveApp.h"
 #include "tests/support/ScanApp.h"
-#include "tests/support/window/Journey.h"
 
 namespace Quorvel {
 namespace {
@@ -17,55 +18,41 @@ struct ScanJourney : Journey<LiveApp>, testing::WithParamInterface<const char*> 
                                             .initTime = Simulator::Held,
                                             .saveTime = Simulator::Held}) {}
 
-    Screens::Scan& scan = app.scan;
-    UI::RecordPanel& panel = *scan.panel;
+    ScanPage page{*this};
 };
 
 TEST_P(ScanJourney, FromTheRecordButtonToTheJobReport) {
     ASSERT_TRUE(WaitForStatus());
-    Tap(app.home.panel->connection.BtnRecord);
-    See(Translated("设备就绪"));
+    HomePage(*this).OpenScanScreen();
     Screenshot("scan-ready");
 
-    Tap(scan.btnRecord);
-    Tap(panel.projectPreWorkDialog->BtnDelete);
-    Type("East hall");
-    Tap(panel.projectPreWorkDialog->BtnYes);
-    See(panel.RemindPlacementDialog->BtnYes);
+    page.NameProject("East hall");
     Screenshot("scan-placement");
-    Tap(panel.RemindPlacementDialog->BtnYes);
-    See(panel.statusDisplay.RemindRecordInitDialog);
+    page.ConfirmPlacement();
     Screenshot("scan-initialising");
 
     scanner.FinishPhase();
-    See(Translated("数据采集中"));
-    ASSERT_TRUE(WaitUntil([this] {
-        return panel.previews.LeftRawImageCamera.HasTexture() && panel.previews.RightRawImageCamera.HasTexture() &&
-               panel.odomRender->trajectory->Positions().size() > 20;
-    }));
+    page.AwaitLiveData();
     Screenshot("scan-recording");
 
     scanner.SetFault(Fault::LinkLost);
     See(Translated("设备断连，请连接设备"));
     Screenshot("scan-disconnected");
     scanner.SetFault(Fault::LinkLost, false);
-    See(Translated("数据采集中"));
+    page.AwaitScanning();
 
-    Tap(scan.btnRecord);
-    See(panel.statusDisplay.RemindRecordSaveDialog);
+    page.Stop();
     Screenshot("scan-saving");
     scanner.FinishPhase();
-    See(panel.RemindRecordSaveFinishDialog->BtnYes);
+    page.AwaitSaved();
     Screenshot("scan-saved");
-    Tap(panel.RemindRecordSaveFinishDialog->BtnYes);
-    Tap(panel.btn_toJobReport);
-    See(WithText("Easthall").In(panel.jobReportPanel->window));
+    page.ConfirmSaved();
+    page.OpenReport("Easthall");
     Screenshot("scan-report");
     EXPECT_EQ(scanner.Projects(), QStringList{"Easthall"});
 
-    Tap(Named("close").In(panel.jobReportPanel->window));
-    Tap(scan.btnHome);
-    See(app.home.panel->connection.BtnRecord);
+    page.CloseReport();
+    page.GoHome();
 }
 
 INSTANTIATE_TEST_SUITE_P(Api, ScanJourney, testing::Values("v4.1", "v4.3"),

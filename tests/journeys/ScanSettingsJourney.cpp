@@ -1,7 +1,8 @@
 #include "Scripts/Settings.h"
 #include "simulator/Caster.h"
+#include "tests/journeys/pages/RtkPage.h"
+#include "tests/journeys/pages/ScanPage.h"
 #include "tests/support/LiveApp.h"
-#include "tests/support/window/Journey.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -27,11 +28,6 @@ struct ScanSettingsJourney : Journey<LoggingApp> {
         See(Translated("设备就绪"));
     }
 
-    void Close(const Engine::WindowWidget& window) {
-        Tap(Named("close").In(window));
-        SeeNo(window);
-    }
-
     static QString Contents(const QString& path) {
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
@@ -43,28 +39,21 @@ TEST_F(ScanSettingsJourney, FromATypedCasterToAFixedSolution) {
     const Simulator::CasterOptions login;
     const Simulator::Caster caster(login);
     UI::RtkAccountSettings& rtk = panel.rtkAccount;
+    RtkPage page(*this);
     Screenshot("settings-rim");
 
-    Tap(settings.btnRtkSettings);
+    page.Open();
     Tap(settings.btnSavedAccounts);
     See(Translated("暂无已存账号"));
     Screenshot("settings-accounts-empty");
     Close(settings.accounts->NtripAccountListDialog);
-    Tap(rtk.ToggleRtkEnable);
-    Tap(settings.btnEditAccount);
-    Enter(rtk.InputFieldNtripIp, "127.0.0.1");
-    Enter(rtk.InputFieldNtripPort, QString::number(caster.Port()));
-    Tap(settings.btnMountPoints);
-    Tap(WithText("RTCM32"));
-    Enter(rtk.InputFieldNtripAccount, login.user);
-    Enter(rtk.InputFieldNtripPassword, login.password);
+    page.EnterAccount(caster);
     EXPECT_THAT(See(rtk.InputFieldNtripPassword).property("displayText").toString().toStdString(),
                 Not(testing::HasSubstr("field")));
     Screenshot("settings-account");
 
-    Tap(Target(settings.btnRtkSync).In(panel.RtkEditPanel));
-    ASSERT_TRUE(
-        WaitUntil([this] { return panel.readouts.TextRtkQuality.Text().endsWith(LocaleManager::tr("固定解")); }));
+    page.SendAccount();
+    page.AwaitFixedSolution();
     app.dialogs.toast->window.TurnOff();
     Screenshot("settings-rtk");
 
@@ -104,8 +93,7 @@ TEST_F(ScanSettingsJourney, TheCameraPanelFollowsTheModel) {
     Close(panel.CamSettingPanel);
 
     ASSERT_TRUE(scanner.StartScan("Hall"));
-    Tap(panel.BtnClickToCapture);
-    See(Translated("拍照成功！"));
+    ScanPage(*this).TakePhoto();
 }
 
 TEST_F(ScanSettingsJourney, WhileScanningOnlyTheDisplayCanBeChanged) {

@@ -138,6 +138,11 @@ void WindowDriver::Enter(const Target& input, const QString& text) {
     Press(Qt::Key_Return);
 }
 
+void WindowDriver::Close(const Target& window) {
+    Tap(Named("close").In(window));
+    SeeNo(window);
+}
+
 void WindowDriver::Resize(QSize size) {
     Window().resize(size);
     WaitFor([&] { return Window().contentItem()->size() == size; }, [] { return "The window kept its size"; });

@@ -46,6 +46,9 @@ public:
     /// Taps an input, replaces its text and ends the edit.
     void Enter(const Target& input, const QString& text);
 
+    /// Taps the cross of a panel or a dialog, and waits until that has gone.
+    void Close(const Target& window);
+
     void Resize(QSize size);
 
     /// Waits for the transitions to end, fails the test on any of LayoutFaults, and saves `name`.png if asked to.
