@@ -42,7 +42,7 @@
 <message><source>tutorial.pdf</source><translation>tutorial-en.pdf</translation></message>
 <message><source>上电次数</source><translation>Power-up count</translation></message>
 <message><source>下载</source><translation>Download</translation></message>
-<message><source>下载固件</source><translation>Downloading firmware</translation></message>
+<message><source>下载固件</source><translation>Firmware download</translation></message>
 <message><source>下载失败</source><translation>Download failed</translation></message>
 <message><source>下载完成</source><translation>Download complete</translation></message>
 <message><source>下载进度</source><translation>Progress</translation></message>
@@ -74,7 +74,7 @@
 <message><source>分辨率</source><translation>Resolution</translation></message>
 <message><source>初始化中，请保持设备静止</source><translation>Initializing. Keep the scanner still</translation></message>
 <message><source>删除</source><translation>Delete</translation></message>
-<message><source>删除后无法恢复：</source><translation>This deletes for good:</translation></message>
+<message><source>删除后无法恢复：</source><translation>This permanently deletes:</translation></message>
 <message><source>删除失败！</source><translation>Could not delete!</translation></message>
 <message><source>删除成功！</source><translation>Deleted!</translation></message>
 <message><source>删除控制点</source><translation>Delete control point</translation></message>
@@ -180,7 +180,7 @@
 <message><source>收集中</source><translation>Collecting</translation></message>
 <message><source>放置设备</source><translation>Set the scanner down</translation></message>
 <message><source>故障详情</source><translation>Fault details</translation></message>
-<message><source>数据下载</source><translation>Download project</translation></message>
+<message><source>数据下载</source><translation>Project download</translation></message>
 <message><source>数据下载过程中请勿关闭软件</source><translation>Keep the app open while downloading</translation></message>
 <message><source>数据保存中</source><translation>Saving</translation></message>
 <message><source>数据采集中</source><translation>Scanning</translation></message>
@@ -237,7 +237,7 @@
 <message><source>模拟器模式</source><translation>Simulator mode</translation></message>
 <message><source>正在保存项目</source><translation>Saving the project</translation></message>
 <message><source>正在初始化</source><translation>Initializing</translation></message>
-<message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>Formatting…&#10;Please leave the scanner alone</translation></message>
+<message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>Formatting…&#10;Do not operate the scanner</translation></message>
 <message><source>正在识别扫描仪…</source><translation>Identifying the scanner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>This module has no readings</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>This device does not support OpenGL ES 3.1. Scanning is not affected.</translation></message>
@@ -312,7 +312,7 @@
 <message><source>设备版本：</source><translation>On the scanner: </translation></message>
 <message><source>设备网络</source><translation>Device</translation></message>
 <message><source>设备自检中</source><translation>Running self-check</translation></message>
-<message><source>设备连接已断开</source><translation>Device disconnected</translation></message>
+<message><source>设备连接已断开</source><translation>Scanner disconnected</translation></message>
 <message><source>语言</source><translation>Language</translation></message>
 <message><source>请保持设备静止，直到开始采集</source><translation>Keep the scanner still until scanning begins</translation></message>
 <message><source>请先下载项目，再回放其点云。</source><translation>Download a project to replay its point cloud.</translation></message>

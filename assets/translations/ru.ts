@@ -312,7 +312,7 @@
 <message><source>设备版本：</source><translation>На сканере: </translation></message>
 <message><source>设备网络</source><translation>Устройство</translation></message>
 <message><source>设备自检中</source><translation>Самопроверка</translation></message>
-<message><source>设备连接已断开</source><translation>Связь с устройством потеряна</translation></message>
+<message><source>设备连接已断开</source><translation>Связь со сканером потеряна</translation></message>
 <message><source>语言</source><translation>Язык</translation></message>
 <message><source>请保持设备静止，直到开始采集</source><translation>Не двигайте сканер до начала сканирования</translation></message>
 <message><source>请先下载项目，再回放其点云。</source><translation>Загрузите проект, чтобы посмотреть его облако точек.</translation></message>

@@ -21,6 +21,7 @@ Item {
     }
     ConfirmationDialogView {
         dialog: root.album.formatWaitingDialog
+        title: qsTr("格式化存储卡")
         iconName: "sd-card"
 
         extra: Spinner {

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Quorvel
 
 DialogWindow {
@@ -10,6 +9,8 @@ DialogWindow {
 
     widget: dialog.window
     title: dialog.TextTitle.plain
+    iconName: dialog.failed ? "warning" : "clock"
+    tint: dialog.failed ? colors.danger : colors.accent
     showsButtons: dialog.BtnExit.visible
 
     buttons: DialogButtons {
@@ -19,31 +20,39 @@ DialogWindow {
         }
     }
 
-    ColumnLayout {
+    // Not a layout: one whose texts change in every frame runs into Qt's guard against polish loops.
+    Column {
+        id: body
         spacing: Theme.gap
 
-        RowLayout {
-            spacing: Theme.padding
+        Item {
+            width: body.width
+            height: Math.max(heading.height, outcome.height)
 
             Label {
-                Layout.fillWidth: true
+                id: heading
+                anchors.verticalCenter: parent.verticalCenter
+                width: body.width - outcome.width - Theme.padding
                 widget: root.dialog.TextProgressTitle
             }
             Label {
-                Layout.alignment: Qt.AlignBottom
+                id: outcome
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
                 widget: root.dialog.TextProgress
                 font: Theme.headingFont
-                tint: colors.accent
+                tint: root.tint
             }
         }
         ProgressBar {
-            Layout.fillWidth: true
+            width: body.width
             widget: root.dialog.SliderProgress
+            tint: root.tint
         }
         Label {
-            Layout.fillWidth: true
+            width: body.width
             widget: root.dialog.TextNote
-            visible: text !== ""
+            visible: text !== "" && !root.dialog.failed
             tint: colors.secondaryText
         }
     }

@@ -28,7 +28,8 @@ Item {
 
             readonly property Scheme surface: Theme.dark
 
-            y: Theme.gap
+            // Clear of the headers' controls and the scan screen's status line.
+            y: Theme.headerHeight + Theme.smallGap
             width: parent.width
             spacing: Theme.gap
         }

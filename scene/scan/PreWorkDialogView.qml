@@ -62,14 +62,12 @@ InputDialogView {
             widget: root.preWork.BtnNo
             text: qsTr("取消")
         }
-        Button {
+        PrimaryButton {
             id: confirm
             widget: root.preWork.BtnYes
             text: qsTr("确定")
-            opacity: 1
-            fill: Theme.readoutGround
-            tint: root.preWork.BtnYes.color
-            stroke: tint
+            // Darkened so that the caption reads on it.
+            emphasis: Qt.darker(root.preWork.BtnYes.color, 1.2)
 
             Spinner {
                 anchors.right: confirm.right

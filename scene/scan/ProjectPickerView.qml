@@ -15,15 +15,16 @@ DialogWindow {
     bodyHeight: 5 * Theme.rowHeight
 
     buttons: DialogButtons {
+        // One shows at a time and, as in the album, names the order in force rather than the one that it leads to.
         Button {
             widget: root.picker.btnAsc
-            iconName: "sort-ascending"
-            text: qsTr("最早在前")
+            iconName: "sort-descending"
+            text: qsTr("最新在前")
         }
         Button {
             widget: root.picker.btnDesc
-            iconName: "sort-descending"
-            text: qsTr("最新在前")
+            iconName: "sort-ascending"
+            text: qsTr("最早在前")
         }
         Button {
             widget: root.picker.btnNo

@@ -81,6 +81,10 @@ TEST_F(HomeJourney, OffersANewApp) {
 }
 
 TEST_F(HomeJourney, FitsThePhoneInEveryLanguage) {
+    Tap(Named("language"));
+    Screenshot("language");
+    Close(home.language.window);
+
     Resize({844, 390});
     app.settings.UpdateDeviceConfig("Quorvel-Tessik");
     for (const NominalLocaleType language : Common::EnumValues<NominalLocaleType>()) {
@@ -89,8 +93,6 @@ TEST_F(HomeJourney, FitsThePhoneInEveryLanguage) {
         Tap(Named(name));
         EXPECT_EQ(StoredUserConfig(*this)["NominalLocaleType"], qToUnderlying(language));
         EXPECT_TRUE(See(Named(name)).property("checked").toBool());
-        if (language == NominalLocaleType::Russian)
-            Screenshot("language");
         Close(home.language.window);
         Screenshot("home-in-" + name);
     }

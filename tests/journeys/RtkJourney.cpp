@@ -1,6 +1,5 @@
 #include "tests/support/ScriptedApp.h"
 #include "tests/support/window/Journey.h"
-#include "tests/support/window/Snippet.h"
 
 namespace Quorvel {
 namespace {
@@ -48,16 +47,7 @@ TEST_F(RtkJourney, TheWatchdogLeadsToThePhonesSettings) {
 
 TEST_F(RtkJourney, TheTestPanelsTakeTaps) {
     auto& panels = app.testPanels;
-    const auto shown = ShowSnippet(Window(), R"(Form {
-        id: form
-        property TestPanels panels
-        width: 480
-        height: parent.height
-        RtcmTestSection { panels: form.panels }
-        OtherTestSection { panels: form.panels }
-        UsbTestSection { panels: form.panels }
-    })",
-                                   {{"panels", QVariant::fromValue(&panels)}});
+    app.windows.debug.TurnOn();
 
     Tap(panels.rtcmOverride->RadioRtcmSourceIllegal);
     EXPECT_EQ(panels.rtcmOverride->rtcmSourceDebug, Types::RtkRtcmSourceType::Forbidden);

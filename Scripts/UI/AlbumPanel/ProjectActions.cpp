@@ -62,10 +62,10 @@ void ProjectActions::ShowProgress(int percent) {
 
 void ProjectActions::FinishDownload(bool success) {
     ProgressDialog& dialog = _links.progressDialog;
-    dialog.SetTextProgress(success ? LocaleManager::tr("下载完成") : LocaleManager::tr("下载失败"));
     dialog.SetBtnExitEnabled(true);
     if (!success)
-        return;
+        return dialog.SetFailure(LocaleManager::tr("下载失败"));
+    dialog.SetTextProgress(LocaleManager::tr("下载完成"));
     dialog.SetProgress(100);
     // A local project has just changed its size.
     if (Settings::storageType == Types::StorageType::Local)

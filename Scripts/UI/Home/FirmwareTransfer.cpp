@@ -55,7 +55,7 @@ void FirmwareTransfer::Download(const Common::AppInfo& release, const QString& f
           LocaleManager::tr("请勿关闭软件，下载完成后，连接设备会自动进行升级"));
     const auto onComplete = [this, onDownloaded = std::move(onDownloaded)](bool success) {
         if (!success)
-            return End(LocaleManager::tr("下载失败"));
+            return Fail(LocaleManager::tr("下载失败"));
         Succeed(LocaleManager::tr("下载完成"));
         onDownloaded();
     };
@@ -83,7 +83,7 @@ Engine::Task<> FirmwareTransfer::RunInstall(QString path, std::function<void()> 
         onInstalled();
     } else {
         LOG::LogErr(uploaded ? "Install Firmware Failed !" : "Upload Firmware Failed !");
-        End(LocaleManager::tr("升级失败"));
+        Fail(LocaleManager::tr("升级失败"));
     }
 }
 
@@ -115,11 +115,12 @@ void FirmwareTransfer::ShowProgress(float percent) {
 
 void FirmwareTransfer::Succeed(const QString& text) {
     _dialog.SetProgress(100);
-    End(text);
+    _dialog.SetTextProgress(text);
+    _dialog.SetBtnExitEnabled(true);
 }
 
-void FirmwareTransfer::End(const QString& text) {
-    _dialog.SetTextProgress(text);
+void FirmwareTransfer::Fail(const QString& text) {
+    _dialog.SetFailure(text);
     _dialog.SetBtnExitEnabled(true);
 }
 

@@ -23,7 +23,7 @@ private:
     void Begin(const QString& title, const QString& progressTitle, const QString& note);
     void ShowProgress(float percent);
     void Succeed(const QString& text);
-    void End(const QString& text);
+    void Fail(const QString& text);
 
     ProgressDialog& _dialog;
 };
