@@ -49,7 +49,7 @@ std::optional<QString> AndroidHost::QueryUsbAddress(const QString& method) const
     if (!droxNet)
         return std::nullopt;
     try {
-        const auto address = droxNet->CallStatic<QString>(method);
+        auto address = droxNet->CallStatic<QString>(method);
         if (address.isEmpty())
             LOG::LogErr("UsbPugin, Get usb ip is null or empty");
         LOG::Log("Usb Tethering IP: " + address);

@@ -20,7 +20,9 @@ void Echo(const LogEntry& entry) {
     QString line = QTime::currentTime().toString("HH:mm:ss.zzz ");
     if (entry.type != LogType::Log)
         line += ToString(entry.type) + ": ";
-    line += isTerminal ? RichText::ToAnsi(entry.message) : RichText::ToPlain(entry.message);
+    // Text from a peer must not be able to command the terminal.
+    const QString message = QString(entry.message).remove('\x1b');
+    line += isTerminal ? RichText::ToAnsi(message) : RichText::ToPlain(message);
     // One call, so that lines of different threads do not mingle.
     std::fputs((line + '\n').toUtf8().constData(), stderr);
 }

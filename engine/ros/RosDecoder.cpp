@@ -28,7 +28,7 @@ bool Read(Value value, QString& out) {
     std::string_view text;
     if (!ReadAs(value, text))
         return false;
-    out = QString::fromUtf8(text.data(), std::ssize(text));
+    out = QString::fromUtf8(QByteArrayView(text));
     return true;
 }
 

@@ -7,7 +7,7 @@ void Scheduler::ResumeAt(Duration due, Continuation continuation) {
 }
 
 void Scheduler::RunFrame(Duration now) {
-    // By index, as a resumed task appends its next wait.
+    // NOLINTNEXTLINE(modernize-loop-convert): a resumed task appends its next wait.
     for (std::size_t i = 0, count = _waits.size(); i < count; ++i) {
         if (_waits[i].due <= now)
             std::exchange(_waits[i].continuation, {}).Resume();

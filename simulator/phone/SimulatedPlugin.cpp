@@ -12,8 +12,8 @@ constexpr qsizetype KeptCalls = 10'000;
 class DroxActivity final : public PluginObject {
 public:
     explicit DroxActivity(SimulatedPlugin& plugin) : PluginObject(plugin, "DroxActivity") {
-        const Activity host = std::make_shared<PluginObject>(plugin, "Activity");
-        Define(Kind::StaticMethod, "getKembraActivity", [host] { return host; });
+        Define(Kind::StaticMethod, "getKembraActivity",
+               [host = Activity(std::make_shared<PluginObject>(plugin, "Activity"))] { return host; });
         Define(Kind::StaticField, "enablePip", [](bool) {});
         Define(Kind::Method, "checkAndRequestPermissions", [] {});
     }

@@ -56,7 +56,7 @@ Colour Daylight::Source::At(Vector point, Vector normal) const {
     const float down = v - static_cast<float>(row);
 
     const auto litAlong = [&](int line) {
-        const float* tops = &_tops[static_cast<std::size_t>(line * _columns + column)];
+        const float* tops = &_tops[line * _columns + column];
         return (place.z() >= tops[0] ? 1 - right : 0) + (place.z() >= tops[1] ? right : 0);
     };
     return _colour * (facing * (litAlong(row) * (1 - down) + litAlong(row + 1) * down));

@@ -25,7 +25,7 @@ QImage PinholeCamera::Expose() {
     if (picture.isNull())
         return picture;
 
-    _samples.assign(static_cast<std::size_t>((_size.width() + BlockSide) * (_size.height() + BlockSide)), {});
+    _samples.assign((_size.width() + BlockSide) * (_size.height() + BlockSide), {});
     for (int top = 0; top < _size.height(); top += BlockSide) {
         for (int left = 0; left < _size.width(); left += BlockSide)
             FillBlock(left, top, BlockSide);
@@ -71,7 +71,7 @@ void PinholeCamera::FillBlock(int left, int top, int side) {
 }
 
 PinholeCamera::Sample& PinholeCamera::SampleAt(int x, int y) {
-    return _samples[static_cast<std::size_t>(y * (_size.width() + BlockSide) + x)];
+    return _samples[y * (_size.width() + BlockSide) + x];
 }
 
 const PinholeCamera::Sample& PinholeCamera::Trace(int x, int y) {

@@ -125,7 +125,7 @@ Hit ShapeTree::Traverse(const Ray& ray, float reach) const {
                 pending.push_back(branch);
                 continue;
             }
-            const Shape& shape = _shapes[static_cast<std::size_t>(~branch)];
+            const Shape& shape = _shapes[~branch];
             if (const float distance = shape.Intersect(ray); distance < hit.distance) {
                 hit = {&shape, distance};
                 if (StopAtAnyHit)

@@ -60,7 +60,7 @@ constexpr Colour FromRgb(QRgb rgb) {
 }
 
 inline std::uint8_t ToByte(float level) {
-    return static_cast<std::uint8_t>(std::clamp(level, 0.0f, 1.0f) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(qRound(std::clamp(level, 0.0f, 1.0f) * 255));
 }
 
 inline QRgb ToRgb(Colour colour) {

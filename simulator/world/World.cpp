@@ -43,7 +43,7 @@ Pose World::PoseAt(double seconds) const {
 }
 
 std::vector<ScanPoint> World::Scan(double from, double to, std::size_t count) const {
-    const double mostSweeps = static_cast<double>(count / FewestPointsPerSweep);
+    const double mostSweeps = std::floor(static_cast<double>(count) / FewestPointsPerSweep);
     const double wantedSweeps = std::round(std::abs(to - from) / SweepSeconds);
     const auto sweeps = static_cast<std::size_t>(std::max(1.0, std::min(mostSweeps, wantedSweeps)));
 

@@ -164,8 +164,10 @@ TEST_F(View3DJourney, TheRenderersAgreeOnTheBuilding) {
 
 TEST_F(View3DJourney, GivesAnOverviewOfALoadedCloudWhereverItLies) {
     Points points;
-    for (int k = 0; k < 100; ++k)
-        points.push_back({500.0F + static_cast<float>(k / 10 * 8), static_cast<float>(k % 10 * 3), 40, 0, 255, 0});
+    for (int x = 500; x < 580; x += 8) {
+        for (int y = 0; y < 30; y += 3)
+            points.push_back({static_cast<float>(x), static_cast<float>(y), 40, 0, 255, 0});
+    }
     points.push_back({9000, 9000, 9000});
     Settings::viewMode = ViewMode::FV;
     view.cloudRender->filePath = WritePcd(DataPath("Preview.pcd"), points);

@@ -25,8 +25,7 @@ void CloudManager::OnStart() {
     const auto kind = Engine::Phone::Current().Platform();
     if (kind == Engine::PlatformKind::IPhone || kind == Engine::PlatformKind::MacOS)
         cloudContainerType = CloudContainerType::VFX;
-    const QString platform = ToString(kind);
-    LOG_VARIABLE(platform);
+    LOG::PrintVariable("platform", ToString(kind));
     LOG_VARIABLE(cloudContainerType);
     isStarted = true;
     SetPointCount(PointCloud);

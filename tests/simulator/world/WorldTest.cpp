@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <future>
+#include <tuple>
 
 namespace Simulator {
 namespace {
@@ -87,7 +87,8 @@ TEST(World, AScanHasExactlyThePointsAskedForAndRepeatsOnAnyThread) {
         const std::vector<ScanPoint> points = scan();
         EXPECT_EQ(points.size(), test.count);
         EXPECT_TRUE(std::ranges::equal(points, again.get(), [](const ScanPoint& a, const ScanPoint& b) {
-            return std::memcmp(&a, &b, sizeof a) == 0;
+            return std::tie(a.x, a.y, a.z, a.r, a.g, a.b, a.intensity) ==
+                   std::tie(b.x, b.y, b.z, b.r, b.g, b.b, b.intensity);
         }));
     }
 }
