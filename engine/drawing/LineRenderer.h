@@ -23,8 +23,8 @@ protected:
 
 private:
     std::vector<QVector3D> _positions;
-    /// Made from the positions when it is first drawn.
-    std::optional<Geometry> _ribbon;
+    /// Made when it is drawn, in pieces: a line that grows for hours rebuilds and uploads only its end.
+    std::vector<Geometry> _ribbon;
 };
 
 } // namespace Engine

@@ -1,9 +1,13 @@
 #include "engine/drawing/gl/GlPainter.h"
 
+#include <QScopeGuard>
+
 #include <array>
 
 namespace Engine {
 namespace {
+
+constexpr std::size_t SliceVertices = 32768;
 
 struct ShaderInfo {
     const char* file;
@@ -36,16 +40,33 @@ bool IsTranslucent(const Shading& shading) {
 
 GlPainter::GlPainter() {
     initializeOpenGLFunctions();
+    _isSoftware = QByteArray(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).contains("llvmpipe");
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void GlPainter::Paint(const Shot& shot, QOpenGLFramebufferObject& target) {
     _canvas.Begin(shot.size);
-    for (const DrawCall& call : shot.draws)
-        Draw(call, shot);
+    DrawInSlices(shot);
     _canvas.Compose(shot, target);
     glFinish();
     _arrays.Sweep();
+}
+
+void GlPainter::DrawInSlices(const Shot& shot) {
+    GLsync lastSlice = nullptr;
+    const QScopeGuard freeFence([&] { glDeleteSync(lastSlice); });
+    std::size_t vertices = 0;
+    for (const DrawCall& call : shot.draws) {
+        Draw(call, shot);
+        vertices += call.geometry.count;
+        if (!_isSoftware || vertices < SliceVertices)
+            continue;
+        vertices = 0;
+        if (lastSlice)
+            glClientWaitSync(lastSlice, 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(std::exchange(lastSlice, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)));
+        glFlush();
+    }
 }
 
 void GlPainter::Draw(const DrawCall& call, const Shot& shot) {

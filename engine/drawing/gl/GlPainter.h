@@ -19,12 +19,16 @@ public:
     void Forget() { _arrays.Sweep(); }
 
 private:
+    /// Mesa's software driver keeps every visible point in memory until it is flushed. With at most two slices under
+    /// way that is little, whatever the camera sees. A GPU gets one slice: a phone's pays dearly for each flush.
+    void DrawInSlices(const Shot& shot);
     void Draw(const DrawCall& call, const Shot& shot);
     GlProgram& ProgramFor(const Shading& shading);
     void SetTranslucent(bool translucent);
     void DrawGeometry(const Geometry& geometry);
     void SetAttribute(GLuint location, const GpuData& data, GLint size, GLenum type);
 
+    bool _isSoftware = false;
     GlArrays _arrays;
     GlCanvas _canvas;
     std::map<std::pair<Shader, QByteArrayList>, GlProgram> _programs;

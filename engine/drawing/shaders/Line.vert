@@ -3,6 +3,8 @@ uniform float _StartWidth;
 uniform float _EndWidth;
 uniform vec4 _StartColor;
 uniform vec4 _EndColor;
+// Numbers within the whole line: of this piece's first point, and of the line's last.
+uniform float _FirstPoint;
 uniform float _LastPoint;
 
 layout(location = 0) in vec3 position;
@@ -12,7 +14,7 @@ out vec4 color;
 const float LeastWidthInDp = 2.5;
 
 void main() {
-    float along = float(gl_VertexID / 2) / _LastPoint;
+    float along = (_FirstPoint + float(gl_VertexID / 2)) / _LastPoint;
     vec3 toCamera = CameraPosition - position;
     float width = max(mix(_StartWidth, _EndWidth, along), LeastWidthInDp * PixelRatio * PixelAngle * length(toCamera));
     vec3 across = cross(direction, toCamera);
