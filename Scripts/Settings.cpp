@@ -5,6 +5,7 @@
 #include "Scripts/Controller/GameEntry.h"
 #include "Scripts/DeviceProfile.h"
 #include "Scripts/LocaleManager.h"
+#include "engine/core/PartialFile.h"
 #include "engine/phone/Phone.h"
 #include "engine/scene/SceneObject.h"
 
@@ -46,6 +47,7 @@ void PrepareFolders() {
     for (const QString& folder :
          {Settings::firmwareDirPath, Settings::localProjectDirPath, Settings::deviceProjectDirPath})
         Utils::SafeCreateDirectory(folder);
+    Engine::PartialFile::RemoveAbandoned(Settings::saveDirPath);
 }
 
 } // namespace

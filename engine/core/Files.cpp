@@ -1,9 +1,9 @@
 #include "engine/core/Files.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/PartialFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace Engine {
 
@@ -18,13 +18,9 @@ std::optional<QByteArray> ReadFile(const QString& path) {
 }
 
 void WritePrivateFile(const QString& path, const QByteArray& content) {
-    QSaveFile file(path);
-    // Qt 6.4 commits a truncated file when its own flush fails, as it does on a full disk.
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-                         file.write(content) == content.size() && file.flush() && file.commit();
-    if (!written)
-        throw Error("Cannot write " + path + ": " + file.errorString());
+    PartialFile file(path);
+    if (!file.Append(content) || !file.Commit())
+        throw Error(file.ErrorText());
 }
 
 } // namespace Engine

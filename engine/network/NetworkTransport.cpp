@@ -1,7 +1,7 @@
 #include "engine/network/NetworkTransport.h"
 
 #include "engine/core/Error.h"
-#include "engine/network/PartialFile.h"
+#include "engine/core/PartialFile.h"
 
 #include <QHostAddress>
 #include <QNetworkAccessManager>

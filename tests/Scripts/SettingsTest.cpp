@@ -1,5 +1,6 @@
 #include "Scripts/Controller/WorkingProjectMonitor.h"
 #include "Scripts/DeviceProfile.h"
+#include "engine/core/Files.h"
 #include "tests/support/TestSettings.h"
 
 namespace {
@@ -23,6 +24,18 @@ TEST_F(SettingsTest, AFirstStartStoresExactlyTwoKeys) {
 
     Settings::serverIP = "10.0.0.2";
     EXPECT_EQ(Settings::apiServerUrl(), "http://10.0.0.2:8080/api/v2");
+}
+
+TEST_F(SettingsTest, TheStartRemovesWhatKilledSavesAndDownloadsLeft) {
+    const QStringList abandoned{".partial-Xk3f9a", "Firmware/.partial-0aB1cD", "LocalProject/Hall/.partial-qqqqqq"};
+    const QStringList kept{"user_config.json.backup", "LocalProject/.partial-survey/Preview.pcd"};
+    for (const QString& name : abandoned + kept) {
+        QFileInfo(DataPath(name)).dir().mkpath(".");
+        Engine::WritePrivateFile(DataPath(name), "bytes");
+    }
+    StartSettings(*this);
+    for (const QString& name : abandoned + kept)
+        EXPECT_EQ(QFile::exists(DataPath(name)), kept.contains(name)) << name.toStdString();
 }
 
 TEST_F(SettingsTest, EveryShippedProfileIsComplete) {

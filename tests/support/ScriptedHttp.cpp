@@ -1,7 +1,7 @@
 #include "tests/support/ScriptedHttp.h"
 
 #include "engine/core/Error.h"
-#include "engine/network/PartialFile.h"
+#include "engine/core/PartialFile.h"
 
 namespace Testing {
 

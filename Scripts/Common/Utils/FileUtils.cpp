@@ -2,10 +2,9 @@
 
 #include "Scripts/Common/Log.h"
 #include "engine/core/Files.h"
-#include "engine/network/PartialFile.h"
+#include "engine/core/PartialFile.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace Quorvel::Common::Utils {
 namespace {
@@ -22,13 +21,14 @@ QFileInfoList List(const QString& dirPath, const QString& pattern, QDir::Filters
 /// Replaces the target only by a whole copy.
 void CopyFile(const QString& sourcePath, const QString& targetPath) {
     QFile source(sourcePath);
-    QSaveFile target(targetPath);
-    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
-        return;
-    while (!source.atEnd() && target.write(source.read(1 << 20)) > 0) {
+    Engine::PartialFile target(targetPath);
+    bool isWhole = source.open(QIODevice::ReadOnly);
+    while (isWhole && !source.atEnd()) {
+        const QByteArray bytes = source.read(1 << 20);
+        isWhole = !bytes.isEmpty() && target.Append(bytes);
     }
-    if (source.atEnd() && target.flush())
-        target.commit();
+    if (isWhole)
+        target.Commit();
 }
 
 } // namespace

@@ -61,7 +61,7 @@ TEST_F(UtilsTest, ListingsNeverShowADownloadInProgress) {
     Put("p/a.pcd");
     Put("p/.note");
     Put("p/sub/b.pcd");
-    Put("p/.download-Xk3f9a");
+    Put("p/.partial-Xk3f9a");
 
     EXPECT_THAT(Tree("p"), ElementsAre(".note", "a.pcd", "sub/b.pcd"));
     EXPECT_EQ(Utils::GetFileList(DataPath("p"), "*.pcd").size(), 1);

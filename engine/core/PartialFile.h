@@ -4,13 +4,17 @@
 
 namespace Engine {
 
-/// A download on its way to `path`: a hidden file beside it, which goes with this object unless it was committed.
+/// A save or a download on its way to `path`: a hidden file beside it, readable by its owner alone, which goes with
+/// this object unless it was committed.
 class PartialFile {
 public:
     explicit PartialFile(QString path);
 
     /// Whether a file of that name is one of these, which no listing should show.
     static bool IsPartial(const QString& fileName);
+
+    /// Removes those that a killed process left in or below `folder`. For the start, before any is being written.
+    static void RemoveAbandoned(const QString& folder);
 
     bool Append(const QByteArray& bytes);
 

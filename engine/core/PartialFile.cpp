@@ -1,6 +1,6 @@
-#include "engine/network/PartialFile.h"
+#include "engine/core/PartialFile.h"
 
-#include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -10,7 +10,7 @@ namespace Engine {
 namespace {
 
 constexpr qsizetype HeadBytes = 64 << 10;
-constexpr char Prefix[] = ".download-";
+constexpr char Prefix[] = ".partial-";
 
 } // namespace
 
@@ -21,6 +21,12 @@ PartialFile::PartialFile(QString path)
 
 bool PartialFile::IsPartial(const QString& fileName) {
     return fileName.startsWith(Prefix);
+}
+
+void PartialFile::RemoveAbandoned(const QString& folder) {
+    QDirIterator files(folder, {Prefix + QString("??????")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        QFile::remove(files.next());
 }
 
 bool PartialFile::Append(const QByteArray& bytes) {
