@@ -1,12 +1,12 @@
 #include "Scripts/Settings.h"
 #include "bench/CloudStage.h"
+#include "bench/ProcessUsage.h"
 #include "engine/drawing/SceneView.h"
 #include "engine/tasks/Waits.h"
 #include "tests/support/LiveApp.h"
 #include "tests/support/window/WindowDriver.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QQuickWindow>
 
 #include <benchmark/benchmark.h>
@@ -28,9 +28,7 @@ double SecondsOf(const auto& action) {
 
 double ResidentBytes() {
     malloc_trim(0);
-    QFile statm("/proc/self/statm");
-    statm.open(QIODevice::ReadOnly);
-    return statm.readAll().split(' ').value(1).toDouble() * getpagesize();
+    return ProcessUsage::Now().residentBytes;
 }
 
 CloudContainerType RendererOf(benchmark::State& state) {

@@ -46,7 +46,7 @@ void NtripCorrectionsLatency(benchmark::State& state, Engine::PlatformKind platf
     Simulator::Caster caster({.period = {}});
     Testing::LiveApp live;
     live.phone.platform = platform;
-    live.StoreUserConfig(Testing::CasterAccount(caster));
+    live.StoreUserConfig(Testing::CasterAccount(caster.Port()));
     live.Start();
     if (!live.WaitUntil([&] { return caster.ClientCount() == 1; }))
         return state.SkipWithError("The app did not log in.");

@@ -3,12 +3,35 @@
 
 #include <benchmark/benchmark.h>
 
+namespace {
+
+/// The usual reporter. It remembers a failure, which the library keeps out of the exit code.
+class Reporter : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context& context) override { return _usual->ReportContext(context); }
+    void Finalize() override { _usual->Finalize(); }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        failed = failed || std::ranges::any_of(runs, &Run::error_occurred);
+        _usual->ReportRuns(runs);
+    }
+
+    bool failed = false;
+
+private:
+    benchmark::BenchmarkReporter* _usual = benchmark::CreateDefaultDisplayReporter();
+};
+
+} // namespace
+
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
     const Quorvel::Application application(argc, argv);
-    Engine::LogStream::SetEchoEnabled(false);
-    benchmark::RunSpecifiedBenchmarks();
+    Engine::LogStream::SetEchoEnabled(qEnvironmentVariableIsSet("QUORVEL_TEST_LOG"));
+    Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    return reporter.failed ? 1 : 0;
 }

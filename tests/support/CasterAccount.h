@@ -6,15 +6,14 @@
 namespace Testing {
 
 /// The user's key that makes the app log in to a simulated caster with its default options.
-inline Engine::Json CasterAccount(const Simulator::Caster& caster,
-                                  const QString& password = Simulator::CasterOptions().password) {
+inline Engine::Json CasterAccount(quint16 port, const QString& password = Simulator::CasterOptions().password) {
     const Simulator::CasterOptions options;
     const Engine::Json element{{"rtkAccountType", 3},
                                {"rtkFrameType", 8002},
                                {"account", options.user},
                                {"password", password},
                                {"ip", "127.0.0.1"},
-                               {"port", QString::number(caster.Port())},
+                               {"port", QString::number(port)},
                                {"mount_point", options.mountPoints.first()}};
     return {{"ntripAccounts", Engine::Json::array({element})}};
 }

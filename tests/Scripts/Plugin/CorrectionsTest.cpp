@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_P(Corrections, FlowWhileTheScannerAsksForThem) {
-    StoreUserConfig(Testing::CasterAccount(caster));
+    StoreUserConfig(Testing::CasterAccount(caster.Port()));
     Start();
     Settings::userConfig->Save();
     ASSERT_TRUE(WaitUntil([&] { return !caster.Sentences().empty(); }));
@@ -47,7 +47,7 @@ TEST_P(Corrections, FlowWhileTheScannerAsksForThem) {
 }
 
 TEST_P(Corrections, AWrongPasswordIsLogged) {
-    StoreUserConfig(Testing::CasterAccount(caster, "guess"));
+    StoreUserConfig(Testing::CasterAccount(caster.Port(), "guess"));
     Start();
     EXPECT_TRUE(WaitUntil([&] { return log.Has("401 Unauthorized"); }));
     EXPECT_FALSE(log.Has("guess"));
