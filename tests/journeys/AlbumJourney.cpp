@@ -37,10 +37,12 @@ TEST_P(AlbumJourney, DownloadsReplaysRenamesAndDeletes) {
     page.Download(name);
     See(Translated("下载失败"));
     Screenshot("album-download-failed");
+    EXPECT_FALSE(IsShown(app.dialogs.progress->TextNote));
     EXPECT_TRUE(QDir(Settings::localProjectDirPath).isEmpty());
     Tap(app.dialogs.progress->BtnExit);
     scanner.SetFault(Simulator::Fault::DownloadCutShort, false);
     page.Download(name);
+    See(app.dialogs.progress->TextNote);
     page.EndTransfer("下载完成");
     EXPECT_EQ(Engine::ReadFile(Settings::localProjectDirPath + '/' + name + "/Preview.pcd"),
               Engine::ReadFile(scanner.ProjectFolder(name) + "/Preview.pcd"));
