@@ -10,15 +10,13 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
 # Designated initialisers leave members out on purpose.
 add_compile_options(-Wno-missing-field-initializers)
 # Clang 19 holds libstdc++ 12's own stable_sort to be deprecated.
-add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-deprecated-declarations>)
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(QT_NO_KEYWORDS QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 
 set(QUORVEL_SANITIZERS "" CACHE STRING "The value of -fsanitize, if any")
 if(QUORVEL_SANITIZERS)
     add_compile_options(-fsanitize=${QUORVEL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${QUORVEL_SANITIZERS})
-    # With instrumentation, GCC reports uninitialised values inside the standard library that are not there.
-    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endif()
 
 find_program(CCACHE ccache)
@@ -27,13 +25,9 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
         CCACHE_INODECACHE=1 CCACHE_PCH_EXTSUM=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-    if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
-        add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
-        # CMake would name the header's source as well, by a path that ccache does not make relative.
-        set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
-    else()
-        add_compile_options(-fpch-preprocess)
-    endif()
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    # CMake would name the header's source as well, by a path that ccache does not make relative.
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 endif()
 
 find_program(MOLD mold)

@@ -1,6 +1,5 @@
 #include "Scripts/UI/RecordPanel.h"
 
-#include "Scripts/UI/AlbumPanel/AlbumPanel.h"
 #include "Scripts/Common/Log.h"
 #include "Scripts/Common/Platform.h"
 #include "Scripts/Controller/WorkingProjectMonitor.h"
@@ -11,6 +10,7 @@
 #include "Scripts/Render3D/OdomRender.h"
 #include "Scripts/Settings.h"
 #include "Scripts/SystemMonitor.h"
+#include "Scripts/UI/AlbumPanel/AlbumPanel.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Waits.h"
 

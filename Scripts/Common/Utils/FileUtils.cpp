@@ -108,7 +108,7 @@ void CopyDirectory(const QString& srcDir, const QString& dstDir, bool overwrite,
         return;
     const QDir target(dstDir);
     for (const QFileInfo& file : GetFileList(srcDir)) {
-        const bool isSkipped = skipSideFiles && file.suffix() == "meta";
+        const bool isSkipped = skipSideFiles && file.suffix() == "sidecar";
         if (!isSkipped && (overwrite || !target.exists(file.fileName())))
             CopyFile(file.filePath(), target.filePath(file.fileName()));
     }

@@ -35,7 +35,7 @@ bool SafeCreateDirectory(const QString& dirPath);
 /// Deletes what it can of the folder's content.
 void ClearDirectory(const QString& dirPath);
 
-/// Copies what it can. Side files (*.meta) are left out of subfolders always, and of `srcDir` on request.
+/// Copies what it can. Side files (*.sidecar) are left out of subfolders always, and of `srcDir` on request.
 void CopyDirectory(const QString& srcDir, const QString& dstDir, bool overwrite, bool skipSideFiles);
 
 } // namespace Quorvel::Common::Utils

@@ -72,11 +72,11 @@ TEST_F(UtilsTest, ListingsNeverShowADownloadInProgress) {
 }
 
 TEST_F(UtilsTest, CopiesAndClearsFolders) {
-    for (const char* name : {"from/a", "from/a.meta", "from/sub/b", "from/sub/b.meta"})
+    for (const char* name : {"from/a", "from/a.sidecar", "from/sub/b", "from/sub/b.sidecar"})
         Put(name);
     Put("to/a", "older");
     Utils::CopyDirectory(DataPath("from"), DataPath("to"), false, false);
-    EXPECT_THAT(Tree("to"), ElementsAre("a", "a.meta", "sub/b"));
+    EXPECT_THAT(Tree("to"), ElementsAre("a", "a.sidecar", "sub/b"));
     EXPECT_EQ(Utils::ReadAllText(DataPath("to/a")), "older");
     Utils::CopyDirectory(DataPath("from"), DataPath("to"), true, true);
     EXPECT_EQ(Utils::ReadAllText(DataPath("to/a")), "12345");
