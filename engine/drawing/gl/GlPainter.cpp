@@ -7,7 +7,8 @@
 namespace Engine {
 namespace {
 
-constexpr std::size_t SliceVertices = 32768;
+/// Fewer cost frame rate, and more let memory wander; quorvel-bench measures both.
+constexpr std::size_t SliceVertices = 98304;
 
 struct ShaderInfo {
     const char* file;
