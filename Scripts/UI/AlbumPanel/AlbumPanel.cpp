@@ -1,6 +1,7 @@
 #include "Scripts/UI/AlbumPanel/AlbumPanel.h"
 
 #include "Scripts/Settings.h"
+#include "Scripts/UI/AlbumPanel/ProjectFolders.h"
 #include "Scripts/UI/AlbumPanel/StorageLine.h"
 #include "engine/tasks/Waits.h"
 #include "engine/widgets/WindowWidget.h"
@@ -40,6 +41,11 @@ void AlbumPanel::OnBtnExit() {
     } else {
         _links.loginPanel.TurnOn();
     }
+}
+
+void AlbumPanel::OnStart() {
+    ProjectFolders::RemoveAbandoned();
+    StartTask(TimerStorageInfo());
 }
 
 void AlbumPanel::OnBtnDownloadClicked() {

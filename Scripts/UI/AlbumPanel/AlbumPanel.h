@@ -51,7 +51,7 @@ public:
     void CheckTfCard() const { _card.Check(); }
 
 protected:
-    void OnStart() override { StartTask(TimerStorageInfo()); }
+    void OnStart() override;
 
 private:
     Engine::Task<> TimerStorageInfo();

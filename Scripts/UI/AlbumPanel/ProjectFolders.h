@@ -17,6 +17,9 @@ std::optional<QString> OfPicture(const ProjectInfo& project);
 /// Removes the folder with all that is in it. A failure is logged, and leaves the folder whole.
 bool Remove(const QString& folder);
 
+/// Removes what deletions that the app did not live to finish, or that met a file it could not remove, left aside.
+void RemoveAbandoned();
+
 /// Drops the cached picture of a scanner's project, which would otherwise stand for the next one of that name.
 void ForgetPicture(const ProjectInfo& project);
 

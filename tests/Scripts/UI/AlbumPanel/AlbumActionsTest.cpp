@@ -218,6 +218,20 @@ TEST_F(AlbumActionsTest, ALocalProjectGoesWholeOrStaysWhole) {
     EXPECT_THAT(Tree().filter("file"), ElementsAre("elsewhere/file"));
 }
 
+TEST(AlbumStartTest, RemovesWhatAnUnfinishedDeletionLeftAside) {
+    Testing::AlbumApp stage;
+    const QStringList left{".deleted-3f9a/Preview.pcd", ".deleted-77/inner/more"};
+    const QStringList kept{"LocalProject/.deleted-survey/Preview.pcd", "elsewhere/file"};
+    for (const QString& name : left + kept)
+        stage.WriteData(name, "bytes");
+    QFile::link(stage.DataPath("elsewhere"), stage.DataPath(".deleted-link"));
+
+    stage.Start();
+    for (const QString& name : left + kept)
+        EXPECT_EQ(QFile::exists(stage.DataPath(name)), kept.contains(name)) << name.toStdString();
+    EXPECT_FALSE(QFileInfo(stage.DataPath(".deleted-link")).isSymLink());
+}
+
 TEST_F(AlbumActionsTest, FormatTakesThePathOfTheSoftwareAndReportsItsOutcome) {
     struct Case {
         Common::Version software;
