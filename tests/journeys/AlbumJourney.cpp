@@ -41,8 +41,11 @@ TEST_P(AlbumJourney, DownloadsReplaysRenamesAndDeletes) {
     EXPECT_TRUE(QDir(Settings::localProjectDirPath).isEmpty());
     Tap(app.dialogs.progress->BtnExit);
     scanner.SetFault(Simulator::Fault::DownloadCutShort, false);
+    scanner.SetFault(Simulator::Fault::Slow);
     page.Download(name);
     See(app.dialogs.progress->TextNote);
+    Screenshot("album-downloading");
+    scanner.SetFault(Simulator::Fault::Slow, false);
     page.EndTransfer("下载完成");
     EXPECT_EQ(Engine::ReadFile(Settings::localProjectDirPath + '/' + name + "/Preview.pcd"),
               Engine::ReadFile(scanner.ProjectFolder(name) + "/Preview.pcd"));
