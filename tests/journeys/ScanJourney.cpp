@@ -3,6 +3,9 @@
 #include "tests/journeys/pages/ScanPage.h"
 #include "tests/support/LiveApp.h"
 #include "tests/support/ScanApp.h"
+#include "tests/support/window/ItemTree.h"
+
+#include <QQuickItem>
 
 namespace Quorvel {
 namespace {
@@ -53,6 +56,64 @@ TEST_P(ScanJourney, FromTheRecordButtonToTheJobReport) {
 
     page.CloseReport();
     page.GoHome();
+}
+
+/// The simulator's faults, seen as the operator sees them.
+struct ScanFaultJourney : Journey<LiveApp> {
+    ScanFaultJourney()
+        : Journey(Simulator::ScannerOptions{
+              .seededProjects = 2, .initTime = Simulator::Held, .saveTime = Simulator::Held}) {}
+
+    void StartScan() {
+        page.ConfirmPlacement();
+        scanner.FinishPhase();
+        page.AwaitScanning();
+    }
+
+    ScanPage page{*this};
+    UI::RecordPanel& panel = *app.scan.panel;
+};
+
+TEST_F(ScanFaultJourney, EachWarningIsShownAndALowBatteryEndsTheScan) {
+    ASSERT_TRUE(WaitForStatus());
+    HomePage(*this).OpenScanScreen();
+    page.NameProject("Faults");
+    StartScan();
+
+    for (const Fault fault : {Fault::RecorderWarning, Fault::LidarWarning}) {
+        scanner.SetFault(fault);
+        Tap(panel.DialogOnlyYes->BtnYes);
+        scanner.SetFault(fault, false);
+    }
+    scanner.SetFault(Fault::HintTilted);
+    See(Translated("倾斜角度过大"));
+    scanner.SetFault(Fault::HintTilted, false);
+    SeeNo(Translated("倾斜角度过大"));
+
+    scanner.SetFault(Fault::BatteryDraining);
+    See(panel.countDownDialog->window);
+    See(panel.statusDisplay.RemindRecordSaveDialog);
+    SeeNo(panel.countDownDialog->window);
+}
+
+TEST_F(ScanFaultJourney, AResumeThatFailsToRegisterOffersToStop) {
+    ASSERT_TRUE(WaitForStatus());
+    WorkingProjectMonitor::SetScanResumeEnable(true);
+    scanner.SetFault(Fault::ResumeFailing);
+    HomePage(*this).OpenScanScreen();
+    UI::ProjectPreWorkDialog& preWork = *panel.projectPreWorkDialog;
+    Tap(app.scan.btnRecord);
+    Tap(preWork.tgl_continueScan);
+    Tap(preWork.btn_selectProject);
+    const QString base = "Office_east_wing";
+    Tap(Target(base, [&base](const QQuickItem& item) { return PlainText(item).startsWith(base + '\n'); }));
+    Tap(preWork.panel_projSelect->btnYes);
+    Tap(preWork.BtnYes);
+    StartScan();
+
+    See(Translated("配准失败提示"));
+    Tap(panel.scanResumerDialog->BtnYes);
+    See(panel.statusDisplay.RemindRecordSaveDialog);
 }
 
 INSTANTIATE_TEST_SUITE_P(Api, ScanJourney, testing::Values("v4.1", "v4.3"),
