@@ -29,6 +29,20 @@ SavedNtripAccount ReadElement(JsonToken element) {
             element["mount_point"].As<QString>()};
 }
 
+bool CanReadPassword(JsonToken element) {
+    const auto stored = element["password"].As<QString>();
+    return !stored || PasswordProtection::Unprotect(*stored).has_value();
+}
+
+/// A password that cannot be read just now matches any: an operator who types it again while its key is missing must
+/// not find the account twice in the list once the key is back.
+bool IsSameAccount(const Json& element, const SavedNtripAccount& account) {
+    SavedNtripAccount stored = ReadElement(element);
+    if (!CanReadPassword(element))
+        stored.password = account.password;
+    return stored == account;
+}
+
 std::optional<QString> TryProtect(const QString& password) {
     try {
         return PasswordProtection::Protect(password);
@@ -77,7 +91,7 @@ bool NtripAccountStore::SaveFirst(const SavedNtripAccount& account) {
                         {"mount_point", account.mountPoint.value_or("")}});
     const SavedNtripAccount first = ReadElement(list.front());
     for (const Json& element : Load()) {
-        if (ReadElement(element) != first)
+        if (!IsSameAccount(element, first))
             list.push_back(element);
     }
     Store(list);

@@ -77,6 +77,21 @@ TEST_F(StoredAccounts, ASaveProtectsPlainPasswordsAndLeavesDamageAlone) {
     EXPECT_EQ(read[2].ToNtripAccount(), NtripAccount{.port = 0});
 }
 
+TEST_F(StoredAccounts, AnAccountTypedAgainWhileItsKeyIsMissingStandsOnce) {
+    const auto sealedUnderMissingKey = [](const QString& name) {
+        return Json{{"rtkAccountType", 3},    {"rtkFrameType", 8002},
+                    {"account", name},        {"password", "aes-256-gcm:keystore:" + QString(48, 'A')},
+                    {"ip", "caster.example"}, {"port", "2101"},
+                    {"mount_point", "BASE"}};
+    };
+    config.SetParam("ntripAccounts", Json{sealedUnderMissingKey("a"), sealedUnderMissingKey("b")});
+
+    ASSERT_TRUE(store.SaveFirst(Account("a")));
+    EXPECT_THAT(store.Read(),
+                ElementsAre(Account("a"), SavedNtripAccount{3, 8002, "b", "", "caster.example", "2101", "BASE"}));
+    EXPECT_EQ(OnDisk()[1], sealedUnderMissingKey("b"));
+}
+
 TEST_F(StoredAccounts, WithoutAKeyNothingIsStoredInClear) {
     QDir().mkdir(DataPath("passwords.key"));
     EXPECT_FALSE(store.SaveFirst(Account("a")));
