@@ -23,7 +23,11 @@ constexpr qsizetype BufferSize = 10240;
 NtripAttempt::NtripAttempt(NtripAccount account, NtripMailbox& mailbox, std::chrono::milliseconds tablePatience,
                            const std::stop_token& stop)
     : _account(std::move(account)), _mailbox(mailbox), _tablePatience(tablePatience),
-      _endWithRun(stop, [this] { _ending.request_stop(); }),
+      _endWithRun(stop,
+                  [this] {
+                      _isRunStopping = true;
+                      _ending.request_stop();
+                  }),
       _socket(_account.ip, _account.port, ConnectTimeout, _ending.get_token()) {}
 
 void NtripAttempt::Run() {
@@ -59,6 +63,8 @@ void NtripAttempt::TaskSend() {
             headerDue = Clock::now() + HeaderPeriod;
         }
     }
+    if (!_isRunStopping)
+        _mailbox.Log("[TaskSend] socket is closed, exit TaskSend");
 }
 
 void NtripAttempt::TaskReceive() {

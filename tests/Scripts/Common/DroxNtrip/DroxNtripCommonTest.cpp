@@ -77,6 +77,7 @@ TEST_F(SocketClient, LogsInAndCarriesPositionsAndCorrections) {
     client->Stop();
     EXPECT_FALSE(client->IsRun());
     ASSERT_TRUE(WaitUntil([&] { return log.contains("[DroxNtrip] [TaskMain] stop all tasks, exit!"); }));
+    EXPECT_FALSE(log.contains("socket is closed")) << "a stop is no loss";
     EXPECT_FALSE(log.contains(Login) || log.contains("ss word") || log.contains("first"));
     EXPECT_TRUE(caster->waitForDisconnected(60'000));
 }
@@ -94,6 +95,7 @@ TEST_F(SocketClient, ReportsARefusalWithoutTheLoginAndTriesAgain) {
     EXPECT_EQ(std::ranges::count(codes, Connecting), 2);
     EXPECT_TRUE(log.contains("receive no '200 OK', raw data=HTTP/1.0 401 Unauthorized"));
     EXPECT_TRUE(log.contains("retry [1/2]"));
+    EXPECT_TRUE(log.contains("[TaskSend] socket is closed, exit TaskSend"));
     EXPECT_FALSE(log.contains(Login));
 }
 
