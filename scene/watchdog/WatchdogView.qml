@@ -8,7 +8,8 @@ Item {
 
     ConfirmationDialogView {
         dialog: root.watchdog.warning
-        iconName: "link-off"
+        // The link and mobile data share this dialog.
+        iconName: root.watchdog.warning.TextTitle.plain === qsTr("设备连接已断开") ? "link-off" : "signal-error"
         tint: colors.warning
     }
     ConfirmationDialogView {

@@ -1,4 +1,5 @@
 #include "tests/support/ScriptedApp.h"
+#include "tests/support/StatusBuilder.h"
 #include "tests/support/window/Journey.h"
 
 namespace Quorvel {
@@ -38,11 +39,19 @@ TEST_F(RtkJourney, TheWatchdogLeadsToThePhonesSettings) {
     Screenshot("watchdog-link-lost");
     Tap(app.watchdog.warning->BtnYes);
 
+    auto status = StatusBuilder().Info();
+    status.rtk.rtkData.rtcmSource = static_cast<int>(Types::RtkRtcmSourceType::External);
+    SetStatus(status);
+    phone.plugin.cellularEnabled = false;
+    See(app.watchdog.warning->BtnYes);
+    Screenshot("watchdog-mobile-data");
+    Tap(app.watchdog.warning->BtnYes);
+
     phone.plugin.vpnEnabled = true;
     See(app.watchdog.vpnWarning->BtnYes);
     Screenshot("watchdog-vpn");
     Tap(app.watchdog.vpnWarning->BtnYes);
-    EXPECT_THAT(phone.openedSettings, testing::ElementsAre(HasText("WIFI"), HasText("VPN")));
+    EXPECT_THAT(phone.openedSettings, testing::ElementsAre(HasText("WIFI"), HasText("DATA_USAGE"), HasText("VPN")));
 }
 
 TEST_F(RtkJourney, TheTestPanelsTakeTaps) {
