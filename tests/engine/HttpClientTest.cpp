@@ -154,6 +154,20 @@ TEST_F(HttpClientTest, AnUploadReportsItsProgress) {
     EXPECT_EQ(progress.back(), 1);
 }
 
+TEST_F(HttpClientTest, AnUploadThatIsNeverAnsweredEndsOnceItHasStalled) {
+    float sent = 0;
+    Send({.method = "POST",
+          .url = server.Url(),
+          .body = QByteArray("firmware").repeated(100'000),
+          .onProgress = [&](float fraction) { sent = fraction; }});
+    AwaitRequest();
+    ASSERT_TRUE(WaitUntil([&] { return sent == 1; }));
+    Advance(59);
+    EXPECT_FALSE(response);
+    Advance(2);
+    EXPECT_EQ(response.value().failure, HttpFailure::Timeout);
+}
+
 TEST_F(HttpClientTest, APostWithoutABodySaysSo) {
     server.AnswerWith(RawHttpServer::Reply("{}"));
     for (const bool sendOnce : {false, true}) {
