@@ -1,8 +1,8 @@
 #include "engine/ros/RosDecoder.h"
 
-#include <openssl/evp.h>
 #include <simdjson.h>
 
+#include <array>
 #include <utility>
 
 namespace Engine::Ros {
@@ -32,24 +32,65 @@ bool Read(Value value, QString& out) {
     return true;
 }
 
+/// For each place in a group of four characters, every character's six bits already shifted to where they go in the
+/// group's three bytes. What is no Base64 digit, '=' included, sets a bit above them.
+class Base64Digits {
+public:
+    static constexpr std::uint32_t Invalid = 1U << 24;
+
+    constexpr Base64Digits() {
+        constexpr std::string_view digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (auto& place : _bits)
+            place.fill(Invalid);
+        for (std::uint32_t value = 0; value < digits.size(); ++value) {
+            for (std::size_t place = 0; place < _bits.size(); ++place)
+                _bits[place][static_cast<unsigned char>(digits[value])] = value << (18 - 6 * place);
+        }
+    }
+
+    /// The group's 24 bits, or a number with Invalid set.
+    constexpr std::uint32_t Group(const unsigned char* characters) const {
+        return _bits[0][characters[0]] | _bits[1][characters[1]] | _bits[2][characters[2]] | _bits[3][characters[3]];
+    }
+
+private:
+    std::array<std::array<std::uint32_t, 256>, 4> _bits{};
+};
+
+/// Strict, and faster than a general decoder: a cloud's points are most of what a frame costs.
 bool Read(Value value, QByteArray& out) {
+    static constexpr Base64Digits Digits;
     std::string_view base64;
     if (!ReadAs(value, base64) || base64.size() % 4 != 0 || !std::in_range<int>(base64.size()))
         return false;
 
-    // OpenSSL takes '=' for a zero wherever it stands, and counts the padding as data.
-    const std::string_view padding = base64.substr(std::min(base64.find('='), base64.size()));
-    if (!std::string_view("==").starts_with(padding))
-        return false;
+    // Padding stands only at the end of the last group, where it counts as zeros.
+    const std::size_t padding = base64.ends_with("==") ? 2 : base64.ends_with('=') ? 1 : 0;
+    const std::size_t groups = base64.size() / 4;
+    out.resize(static_cast<qsizetype>(groups * 3));
 
-    out.resize(std::ssize(base64) / 4 * 3);
-    const int written =
-        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                        reinterpret_cast<const unsigned char*>(base64.data()), static_cast<int>(base64.size()));
-    if (written != out.size())
-        return false;
-    out.chop(std::ssize(padding));
-    return true;
+    const auto* from = reinterpret_cast<const unsigned char*>(base64.data());
+    auto* to = reinterpret_cast<unsigned char*>(out.data());
+    const auto write = [&to](std::uint32_t bits) {
+        *to++ = static_cast<unsigned char>(bits >> 16);
+        *to++ = static_cast<unsigned char>(bits >> 8);
+        *to++ = static_cast<unsigned char>(bits);
+    };
+    std::uint32_t seen = 0;
+    for (std::size_t group = padding == 0 ? groups : groups - 1; group > 0; --group, from += 4) {
+        const std::uint32_t bits = Digits.Group(from);
+        seen |= bits;
+        write(bits);
+    }
+    if (padding > 0) {
+        constexpr unsigned char Zero = 'A';
+        const std::array<unsigned char, 4> last{from[0], from[1], padding == 2 ? Zero : from[2], Zero};
+        const std::uint32_t bits = Digits.Group(last.data());
+        seen |= bits;
+        write(bits);
+        out.chop(static_cast<qsizetype>(padding));
+    }
+    return (seen & Base64Digits::Invalid) == 0;
 }
 
 bool Read(Value value, std::vector<PointField>& out) {

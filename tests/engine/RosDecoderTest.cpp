@@ -64,7 +64,10 @@ TEST(RosDecoder, ReadsEveryMessageType) {
     EXPECT_EQ(std::tuple(position.x, position.y, position.z), std::tuple(1.5, 2.0, -0.3));
     EXPECT_EQ(std::tuple(orientation.x, orientation.y, orientation.z, orientation.w), std::tuple(0.1, 0.2, 0.3, 0.4));
 
-    for (const QByteArray bytes : {"", "a", "ab", "abc", "abcd"})
+    QByteArray everyByte;
+    for (int byte = 0; byte < 256; ++byte)
+        everyByte.append(static_cast<char>(byte));
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("a"), QByteArray("ab"), QByteArray("abc"), everyByte})
         EXPECT_EQ(Decoded<Image>(ImageFrame('"' + bytes.toBase64().toStdString() + '"')).data, bytes);
 }
 
@@ -96,6 +99,8 @@ TEST(RosDecoder, DropsWhateverIsNotAWholeWellTypedPublication) {
              ImageFrame(R"("YW*j")"),
              ImageFrame(R"("YW=j")"),
              ImageFrame(R"("Y===")"),
+             ImageFrame(R"("====")"),
+             ImageFrame("\"YW\xc3\xa9\""),
              ImageFrame(R"("YWJj    ")"),
          })
         EXPECT_FALSE(Decode(frame)) << frame.substr(0, 200);
