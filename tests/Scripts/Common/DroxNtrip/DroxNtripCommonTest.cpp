@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <span>
+#include <stdexcept>
 
 namespace Quorvel::Common::DroxNtrip {
 namespace {
@@ -28,9 +29,11 @@ protected:
         return {"surveyor", "päss word", "localhost", server.serverPort(), mountPoint};
     }
 
-    /// Takes the next connection, and returns its first request.
+    /// Takes the next connection, and returns its first request. Without one the test ends, rather than crash later.
     QByteArray Accept() {
-        caster.reset(server.waitForNewConnection(60'000) ? server.nextPendingConnection() : nullptr);
+        if (!server.waitForNewConnection(60'000))
+            throw std::runtime_error("the client did not connect");
+        caster.reset(server.nextPendingConnection());
         return Hear("\r\n\r\n");
     }
 
