@@ -75,7 +75,8 @@ MaxOutPoint GetMaxOutPointAndOffset(const Engine::Bounds& targetBounds, const QV
                                     const QVector3D& currentPosition, const QVector3D& targetCenter,
                                     std::array<QVector3D, 8>& vertices) {
     vertices = targetBounds.Corners();
-    MaxOutPoint result;
+    // When every corner lies on the line, one of them, and not some point off it, sets the distance.
+    MaxOutPoint result{.point = vertices.front()};
     float farthest = 0;
     for (const QVector3D& corner : vertices) {
         if (const float distance = GetSqrDistanceToLine(corner, currentPosition, centerDirection);

@@ -22,7 +22,7 @@ struct RectTransform {
 };
 
 struct MaxOutPoint {
-    QVector3D point;  ///< The first of the corners farthest from the line; the origin if all lie on it.
+    QVector3D point;  ///< The first of the corners farthest from the line.
     float offset = 0; ///< How far the corners lie before or behind the centre, on average.
 };
 

@@ -31,6 +31,9 @@ TEST_F(CameraFocusTest, MeasuresABoxAgainstALine) {
     EXPECT_EQ(point, box.Min());
     EXPECT_FLOAT_EQ(offset, 1);
 
+    const Engine::Bounds flat{{5, 3, 0}, {0, 0, 1}};
+    EXPECT_EQ(GetMaxOutPointAndOffset(flat, {0, 0, 1}, {5, 3, -20}, flat.center, corners).point, flat.Min());
+
     camera.pixelSize = {500, 1000};
     EXPECT_NEAR(GetCameraViewPortAngle(camera, transform.Forward()), qRadiansToDegrees(std::atan(0.5F)), 1e-3F);
 }
@@ -49,6 +52,11 @@ TEST_F(CameraFocusTest, FramesOnTheWholeScreen) {
     FocusBounds(camera, box, 0, false);
     EXPECT_THAT(transform.Position(), IsNear(box.center));
     EXPECT_THAT(transform.Forward(), IsNear(Engine::Axis::Right));
+
+    // A box with no breadth across the line of sight is framed from its near face, wherever the origin is.
+    transform.SetPosition({5, 3, -30});
+    FocusBounds(camera, {{5, 3, 0}, {0, 0, 1}}, 0, false);
+    EXPECT_THAT(transform.Position(), IsNear(QVector3D(5, 3, -1)));
 }
 
 TEST_F(CameraFocusTest, FramesInARectangle) {
