@@ -78,6 +78,7 @@ TEST(CustomLinkedListTest, RefusesMisuse) {
     list.RemoveFirst();
     EXPECT_RAISES(list.Remove(removed), "The node is not in this list.");
     EXPECT_RAISES(++position, "The list has changed.");
+    EXPECT_RAISES(++List::iterator(), "Linked list is invalid.");
 }
 
 TEST(CustomLinkedListTest, ARangeIsALiveViewUpToItsTerminal) {

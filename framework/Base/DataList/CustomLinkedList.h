@@ -169,6 +169,8 @@ private:
 
     private:
         Node* Current() const {
+            if (!_list)
+                throw Engine::Error("Linked list is invalid.");
             if (_version != _list->_version)
                 throw Engine::Error("The list has changed.");
             return _node;
