@@ -119,7 +119,8 @@ TEST_F(HttpClientTest, ADownloadMayBeSlowButNotStall) {
         Advance(40);
         ASSERT_FALSE(response);
     }
-    ASSERT_TRUE(WaitUntil([this] { return Advance(1), response.has_value(); }));
+    // Bytes of the last piece may still be on their way, and the minute counts from them.
+    ASSERT_TRUE(WaitUntil([this] { return Advance(1), response.has_value(); }, 120));
     EXPECT_EQ(response->failure, HttpFailure::Timeout);
     ExpectOnlyTheOlderFile();
 }
