@@ -3,6 +3,7 @@
 #include "tests/support/StatusBuilder.h"
 #include "tests/support/TestSettings.h"
 
+#include <QFileInfo>
 #include <QQuickItem>
 
 namespace {
@@ -53,6 +54,11 @@ TEST_F(HomeJourney, ReadsTheDocumentsAndReachesSupport) {
     Screenshot("tutorial");
     Drag(Named("pages"), {0, -150});
     EXPECT_GT(See(Named("pages")).property("contentY").toReal(), 50);
+    Tap(home.BtnExportTutorial);
+    // A desktop has no share sheet, and says where the copy went instead.
+    See(WithText(Engine::Format(LocaleManager::tr("已保存到 {0}"),
+                                DataPath(QFileInfo(help.PDFViewerTutorial.Path()).fileName()))));
+    app.dialogs.toast->window.TurnOff();
     Tap(Named("back").In(help.TutorialPanel));
 
     Tap(Named("help"));
@@ -63,7 +69,12 @@ TEST_F(HomeJourney, ReadsTheDocumentsAndReachesSupport) {
     Tap(home.BtnSendEmail);
     Screenshot("contact");
     Tap(app.dialogs.confirmation->BtnYes);
-    EXPECT_TRUE(phone.openedUrls.value(0).startsWith("mailto:support@example.com"));
+    Tap(home.BtnCallTelephone);
+    Tap(app.dialogs.confirmation->BtnYes);
+    Tap(home.BtnAboutUs);
+    ASSERT_EQ(phone.openedUrls.size(), 3);
+    EXPECT_TRUE(phone.openedUrls[0].startsWith("mailto:support@example.com"));
+    EXPECT_EQ(phone.openedUrls.mid(1), QStringList({"tel:+1-202-555-0142", "https://www.example.com/"}));
 
     Settings::assetsDirPath = DataPath("nowhere");
     Tap(help.BtnPrivacyPolicy);
@@ -78,6 +89,13 @@ TEST_F(HomeJourney, OffersANewApp) {
     Screenshot("app-prompt");
     Tap(Named("later"));
     EXPECT_EQ(StoredUserConfig(*this)["appVersionIgnored"], "v91.2.0.0");
+
+    // Put off, the new app is still offered among the updates of a model that shows them.
+    app.settings.UpdateDeviceConfig("Quorvel-Tessik");
+    HomePage(*this).OpenUpdates();
+    Tap(home.panel->updates.BtnAppUpdate);
+    Tap(home.panel->updates.app.BtnYesAppDownloadCheckDialog);
+    EXPECT_EQ(phone.openedUrls, QStringList{"http://host/a_v91.2.apk"});
 }
 
 TEST_F(HomeJourney, FitsThePhoneInEveryLanguage) {
@@ -108,6 +126,10 @@ TEST_F(HomeJourney, TwentyTapsOnTheLogoLeadToTheManualAddress) {
     EXPECT_EQ(StoredUserConfig(*this)["cloud-topic"], "/other");
     Tap(app.debug.BtnGotoSystemInfo);
     EXPECT_TRUE(phone.openedUrls.value(0).endsWith("/system_info.html"));
+    // So that the next start asks for the way to the scanner again.
+    Settings::DeviceConnectionMethodChange("wifi");
+    Tap(app.debug.BtnConnectionMethodNone);
+    EXPECT_EQ(StoredUserConfig(*this)["current-connection-method"], "");
 
     Tap(app.view3d.cloudRender->TogglePointCloudSim);
     See(app.view3d.cloudRender->TextCloudInfo);
