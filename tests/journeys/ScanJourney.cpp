@@ -209,6 +209,13 @@ TEST_F(ScanScreenJourney, ReadingTheRtkDetailAndTheAlerts) {
     See(panel.readouts.TextRtkDetail);
     Screenshot("scan-rtk-detail");
     Tap(app.scan.btnRtk);
+    Tap(app.scan.btnBattery);
+    See(WithText(Engine::Format(LocaleManager::tr("剩余电量{0}%"), 86)));
+    // Only a phone has the settings screen that the status line leads to.
+    phone.platform = Engine::PlatformKind::Android;
+    Tap(panel.statusDisplay.BtnStatus);
+    phone.platform = Engine::PlatformKind::Linux;
+    EXPECT_EQ(phone.openedSettings, QStringList{"android.settings.WIFI_SETTINGS"});
 
     status.recorder.hasStatus = false;
     Passes(20);
