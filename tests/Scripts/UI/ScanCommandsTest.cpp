@@ -246,6 +246,9 @@ TEST_F(ScanResumeTest, ThePickerSortsByAgeAndShowsWhatItCanRead) {
     picker.btnAsc.tap();
     EXPECT_THAT(Names(), ElementsAre("a", "b", "<color=red>c"));
     EXPECT_TRUE(picker.btnDesc.IsVisible() && !picker.btnAsc.IsVisible());
+    picker.btnDesc.tap();
+    EXPECT_THAT(Names(), ElementsAre("<color=red>c", "b", "a"));
+    EXPECT_TRUE(picker.btnAsc.IsVisible() && !picker.btnDesc.IsVisible());
 
     OpenPicker(ListReply(Project("a", 3) + ',' + Project("negative", -1) + ',' + Project("b", 1)));
     EXPECT_THAT(Names(), ElementsAre("a"));
