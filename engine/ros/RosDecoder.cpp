@@ -67,7 +67,7 @@ bool Read(Value value, QByteArray& out) {
     // Padding stands only at the end of the last group, where it counts as zeros.
     const std::size_t padding = base64.ends_with("==") ? 2 : base64.ends_with('=') ? 1 : 0;
     const std::size_t groups = base64.size() / 4;
-    out.resize(static_cast<qsizetype>(groups * 3));
+    out.resize(static_cast<qsizetype>(groups) * 3);
 
     const auto* from = reinterpret_cast<const unsigned char*>(base64.data());
     auto* to = reinterpret_cast<unsigned char*>(out.data());

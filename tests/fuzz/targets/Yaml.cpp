@@ -40,6 +40,7 @@ bool ReadHealthCodes(const QByteArray& input) {
     try {
         root = YamlRoot::Parse(input);
     } catch (const Engine::Error&) {
+        return false;
     }
     if (!root)
         return false;
