@@ -1,4 +1,5 @@
 #include "engine/core/Format.h"
+#include "engine/network/LinkTransport.h"
 #include "engine/ros/RosDecoder.h"
 #include "tests/support/LiveApp.h"
 
@@ -25,13 +26,16 @@ QByteArray CloudFrame(bool escapeSlashes) {
     QByteArray data = QByteArray(reinterpret_cast<const char*>(words.data()), PointCount * PointStep).toBase64();
     if (escapeSlashes)
         data.replace('/', "\\/");
-    return R"({"op": "publish", "topic": "/cloud", "msg": {"fields": [{"name": "x", "offset": 0}, )"
-           R"({"name": "rgb", "offset": 16}], "point_step": 32, "data": ")" +
-           data + R"("}})";
+    QByteArray frame = R"({"op": "publish", "topic": "/cloud", "msg": {"fields": [{"name": "x", "offset": 0}, )"
+                       R"({"name": "rgb", "offset": 16}], "point_step": 32, "data": ")" +
+                       data + R"("}})";
+    // As the websocket hands it over.
+    frame.reserve(frame.size() + Engine::LinkTransport::TextSpare);
+    return frame;
 }
 
 PointCloud2 DecodeOurs(const QByteArray& frame) {
-    auto publication = DecodeFrame({frame.begin(), frame.end()}, [](const QString&) { return PointCloud2{}; });
+    auto publication = DecodeFrame(frame, [](const QString&) { return PointCloud2{}; });
     return std::get<PointCloud2>(std::move(publication.value().message));
 }
 

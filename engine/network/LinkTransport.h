@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -12,11 +13,14 @@ namespace Engine {
 /// Neither operation waits for the network, nor does destroying what it returns.
 class LinkTransport {
 public:
+    static constexpr qsizetype TextSpare = 64;
+
     /// Called on the connection's own thread, and no more once the connection has been destroyed.
     struct Observer {
         std::function<void()> onOpened;
         std::function<void()> onActivity; ///< Bytes came in, if only a pong or a piece of a frame.
-        std::function<void(std::string_view utf8)> onText;
+        /// Its buffer has `TextSpare` bytes of capacity past the frame, so that a parser may read ahead in place.
+        std::function<void(const QByteArray& utf8)> onText;
         std::function<void()> onClosed; ///< Also when it never opened; perhaps more than once.
     };
 

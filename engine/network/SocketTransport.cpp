@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 
 #include <QNetworkProxy>
+#include <QStringEncoder>
 #include <QTcpSocket>
 #include <QThread>
 #include <QWebSocket>
@@ -55,8 +56,10 @@ private:
         if (thread()->isInterruptionRequested())
             return;
         RunLogged([&] {
-            const QByteArray utf8 = text.toUtf8();
-            _observer.onText({utf8.constData(), static_cast<std::size_t>(utf8.size())});
+            QStringEncoder toUtf8(QStringEncoder::Utf8);
+            QByteArray utf8(toUtf8.requiredSpace(text.size()) + LinkTransport::TextSpare, Qt::Uninitialized);
+            utf8.truncate(toUtf8.appendToBuffer(utf8.data(), text) - utf8.data());
+            _observer.onText(utf8);
         });
     }
 

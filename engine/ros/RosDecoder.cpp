@@ -134,14 +134,12 @@ bool Read(Value value, Odometry& out) {
            ReadAs(pose["orientation"]["w"], out.pose.orientation.w);
 }
 
-} // namespace
-
-std::optional<Publication> DecodeFrame(std::string_view frame, const BlankMessageOf& blankMessageOf) {
+std::optional<Publication> Decode(std::string_view frame, bool isPadded, const BlankMessageOf& blankMessageOf) {
     // Kept for its buffers alone: mapping them anew costs more than parsing into them.
     thread_local simdjson::dom::parser parser;
     if (frame.empty())
         return std::nullopt;
-    const Value root = parser.parse(frame.data(), frame.size());
+    const Value root = parser.parse(frame.data(), frame.size(), !isPadded);
 
     std::string_view operation;
     QString topic;
@@ -152,6 +150,17 @@ std::optional<Publication> DecodeFrame(std::string_view frame, const BlankMessag
     if (!message || !std::visit([&root](auto& blank) { return Read(root["msg"], blank); }, *message))
         return std::nullopt;
     return Publication{std::move(topic), std::move(*message)};
+}
+
+} // namespace
+
+std::optional<Publication> DecodeFrame(std::string_view frame, const BlankMessageOf& blankMessageOf) {
+    return Decode(frame, false, blankMessageOf);
+}
+
+std::optional<Publication> DecodeFrame(const QByteArray& frame, const BlankMessageOf& blankMessageOf) {
+    const bool isPadded = frame.capacity() - frame.size() >= static_cast<qsizetype>(simdjson::SIMDJSON_PADDING);
+    return Decode({frame.constData(), static_cast<std::size_t>(frame.size())}, isPadded, blankMessageOf);
 }
 
 } // namespace Engine::Ros

@@ -21,4 +21,8 @@ using BlankMessageOf = std::function<std::optional<Message>(const QString& topic
 /// the server writes a number that is not finite.
 std::optional<Publication> DecodeFrame(std::string_view frame, const BlankMessageOf& blankMessageOf);
 
+/// The same, read in place where the buffer has room past the frame for the parser to read ahead into; a copy of a
+/// large cloud's frame costs a quarter of its decoding.
+std::optional<Publication> DecodeFrame(const QByteArray& frame, const BlankMessageOf& blankMessageOf);
+
 } // namespace Engine::Ros

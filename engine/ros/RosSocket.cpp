@@ -27,7 +27,7 @@ RosSocket::RosSocket(const QString& url, Handlers handlers)
     : _handlers(std::move(handlers)),
       _socket(LinkTransport::Current().Connect(url, {.onOpened = _handlers.onConnected,
                                                      .onActivity = [this] { _heard = true; },
-                                                     .onText = [this](std::string_view frame) { Receive(frame); },
+                                                     .onText = [this](const QByteArray& frame) { Receive(frame); },
                                                      .onClosed = [this] { ReportClosed(); }})) {
     StartTask(TimerKeepAlive());
 }
@@ -111,7 +111,7 @@ void RosSocket::ReportClosed() {
         _handlers.onClosed();
 }
 
-void RosSocket::Receive(std::string_view frame) const {
+void RosSocket::Receive(const QByteArray& frame) const {
     std::vector<Subscription> receivers;
     const auto publication = DecodeFrame(frame, [&](const QString& topic) {
         receivers = SubscriptionsOf(topic);

@@ -66,7 +66,7 @@ private:
 
     Task<> TimerKeepAlive();
     void ReportClosed();
-    void Receive(std::string_view frame) const;
+    void Receive(const QByteArray& frame) const;
     std::vector<Subscription> SubscriptionsOf(const QString& topic) const;
 
     Handlers _handlers;

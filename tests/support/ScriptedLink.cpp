@@ -45,8 +45,11 @@ std::vector<Engine::Json> ScriptedLink::Published(const QString& topic) const {
 
 void ScriptedLink::Deliver(std::string_view frame) const {
     if (const auto observer = _newest.lock()) {
+        QByteArray utf8;
+        utf8.reserve(static_cast<qsizetype>(frame.size()) + Engine::LinkTransport::TextSpare);
+        utf8.append(frame.data(), static_cast<qsizetype>(frame.size()));
         observer->onActivity();
-        observer->onText(frame);
+        observer->onText(utf8);
     }
 }
 

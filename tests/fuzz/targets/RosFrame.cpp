@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "engine/network/LinkTransport.h"
 #include "engine/ros/RosDecoder.h"
 #include "tests/fuzz/FuzzTarget.h"
 
@@ -86,7 +87,11 @@ bool Is(const Json& wire, const Odometry& odometry) {
 
 bool ReadRosFrame(const QByteArray& input) {
     const std::string_view frame(input.constData(), static_cast<std::size_t>(input.size()));
-    const auto publication = DecodeFrame(frame, BlankOf);
+    // Read in place, as the websocket's frames are.
+    QByteArray received;
+    received.reserve(input.size() + Engine::LinkTransport::TextSpare);
+    received.append(input);
+    const auto publication = DecodeFrame(received, BlankOf);
     if (!publication)
         return false;
 
