@@ -1,5 +1,7 @@
 #include "engine/ros/RosDecoder.h"
 
+#include "engine/network/LinkTransport.h"
+
 #include <simdjson.h>
 
 #include <array>
@@ -157,6 +159,9 @@ std::optional<Publication> Decode(std::string_view frame, bool isPadded, const B
 std::optional<Publication> DecodeFrame(std::string_view frame, const BlankMessageOf& blankMessageOf) {
     return Decode(frame, false, blankMessageOf);
 }
+
+// Otherwise every frame from the websocket would be copied.
+static_assert(LinkTransport::TextSpare >= static_cast<qsizetype>(simdjson::SIMDJSON_PADDING));
 
 std::optional<Publication> DecodeFrame(const QByteArray& frame, const BlankMessageOf& blankMessageOf) {
     const bool isPadded = frame.capacity() - frame.size() >= static_cast<qsizetype>(simdjson::SIMDJSON_PADDING);

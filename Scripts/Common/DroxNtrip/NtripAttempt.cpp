@@ -22,12 +22,8 @@ constexpr qsizetype BufferSize = 10240;
 
 NtripAttempt::NtripAttempt(NtripAccount account, NtripMailbox& mailbox, std::chrono::milliseconds tablePatience,
                            const std::stop_token& stop)
-    : _account(std::move(account)), _mailbox(mailbox), _tablePatience(tablePatience),
-      _endWithRun(stop,
-                  [this] {
-                      _isRunStopping = true;
-                      _ending.request_stop();
-                  }),
+    : _account(std::move(account)), _mailbox(mailbox), _tablePatience(tablePatience), _run(stop),
+      _endWithRun(stop, [this] { _ending.request_stop(); }),
       _socket(_account.ip, _account.port, ConnectTimeout, _ending.get_token()) {}
 
 void NtripAttempt::Run() {
@@ -63,7 +59,7 @@ void NtripAttempt::TaskSend() {
             headerDue = Clock::now() + HeaderPeriod;
         }
     }
-    if (!_isRunStopping)
+    if (!_run.stop_requested())
         _mailbox.Log("[TaskSend] socket is closed, exit TaskSend");
 }
 

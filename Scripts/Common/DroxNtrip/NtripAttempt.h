@@ -37,7 +37,7 @@ private:
     const NtripAccount _account;
     NtripMailbox& _mailbox;
     const std::chrono::milliseconds _tablePatience;
-    std::atomic<bool> _isRunStopping = false;
+    const std::stop_token _run; ///< Stopped on purpose, not by a closed connection.
     std::stop_source _ending;
     std::stop_callback<std::function<void()>> _endWithRun;
     Engine::TcpStream _socket;
