@@ -12,11 +12,15 @@ class NtripProbe {
 public:
     using Flag = Quorvel::Common::DroxNtrip::NtripDataFlag;
 
+    /// The client keeps time by it after `UseHandClock`.
+    Engine::ManualWorkerClock handClock;
     std::optional<Quorvel::Common::DroxNtrip::DroxNtripCommon> client{std::in_place};
     std::vector<Flag> codes;
     QByteArray corrections;
     QString table;
     QString log;
+
+    void UseHandClock() { client.emplace(handClock); }
 
     void Start(const Quorvel::Common::DroxNtrip::NtripAccount& account, int attempts = 10) {
         client->SetConfig(
@@ -37,8 +41,26 @@ public:
         return condition();
     }
 
+    /// Skips the pauses between attempts on the hand clock.
     [[nodiscard]] bool WaitUntilIdle() {
-        return WaitUntil([this] { return !client->IsRun(); });
+        return WaitUntil([this] {
+            if (handClock.Sleepers() > 0)
+                handClock.Advance(std::chrono::seconds(1));
+            return !client->IsRun();
+        });
+    }
+
+    /// Moves the hand clock on by `step` each time that a short real wait has not brought `condition` about, and
+    /// answers how far, or nothing once that is beyond `limit`. The real waits keep it slower than the client.
+    std::optional<std::chrono::milliseconds> HandTimeUntil(const std::function<bool()>& condition,
+                                                           std::chrono::milliseconds step,
+                                                           std::chrono::milliseconds limit) {
+        for (std::chrono::milliseconds passed{}; passed <= limit; passed += step) {
+            if (WaitUntil(condition, std::chrono::milliseconds(150)))
+                return passed;
+            handClock.Advance(step);
+        }
+        return std::nullopt;
     }
 
 private:

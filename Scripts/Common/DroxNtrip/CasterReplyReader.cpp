@@ -63,11 +63,20 @@ CasterReplyReader::Parts CasterReplyReader::Feed(QByteArrayView bytes) {
     return std::exchange(_parts, {});
 }
 
+CasterReplyReader::Parts CasterReplyReader::Pause() {
+    if (_state == State::StatusLine && !_held.isEmpty())
+        ReadStatusLine(true);
+    return std::exchange(_parts, {});
+}
+
 CasterReplyReader::Parts CasterReplyReader::Finish() {
     if (_state == State::Table)
         EmitUnfinishedTable();
     else if (!_held.isEmpty())
-        EmitHeld(_state == State::StatusLine ? Kind::Refusal : Kind::Corrections);
+        // Half a header line, or the start of what may be a table, is no correction.
+        EmitHeld(_state == State::StatusLine ? Kind::Refusal
+                 : _state == State::Stream   ? Kind::Corrections
+                                             : Kind::Header);
     _state = State::Done;
     return std::exchange(_parts, {});
 }
@@ -84,10 +93,13 @@ bool CasterReplyReader::Step() {
     return false;
 }
 
-bool CasterReplyReader::ReadStatusLine() {
-    const qsizetype size = _held.left(MaxLineSize).indexOf('\n') + 1;
-    if (size == 0 && _held.size() < MaxLineSize && StartsWithAny(_held, StatusStarts) != Match::No)
-        return false;
+bool CasterReplyReader::ReadStatusLine(bool isWhole) {
+    qsizetype size = _held.left(MaxLineSize).indexOf('\n') + 1;
+    if (size == 0 && _held.size() < MaxLineSize && StartsWithAny(_held, StatusStarts) != Match::No) {
+        if (!isWhole)
+            return false;
+        size = _held.size();
+    }
 
     if (!_held.first(size).contains("200 OK")) {
         EmitHeld(Kind::Refusal);

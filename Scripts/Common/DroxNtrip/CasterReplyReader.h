@@ -28,6 +28,10 @@ public:
 
     Parts Feed(QByteArrayView bytes);
 
+    /// Nothing has come for a read's time-out: a status line held so far is taken as whole, since some casters end it
+    /// with no line break and then wait for the rover's position.
+    Parts Pause();
+
     /// Nothing more will come: gives what was held back.
     Parts Finish();
 
@@ -41,7 +45,7 @@ private:
 
     // Each returns whether it got anywhere with the bytes held.
     bool Step();
-    bool ReadStatusLine();
+    bool ReadStatusLine(bool isWhole = false);
     bool ReadHeader();
     bool ReadBodyStart();
     bool ReadTable();

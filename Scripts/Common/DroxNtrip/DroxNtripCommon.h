@@ -11,9 +11,10 @@ namespace Quorvel::Common::DroxNtrip {
 /// only its destruction does.
 class DroxNtripCommon final : public IDroxNtrip {
 public:
+    explicit DroxNtripCommon(Engine::WorkerClock& clock = Engine::WorkerClock::Steady()) { _plan.clock = &clock; }
+
     void SetConfig(NtripAccount ntripAccount, ProcessCallback processCallback, LogCallback logCallback,
                    int maxRetryCount) override;
-    void SetTablePatience(std::chrono::milliseconds patience) { _plan.tablePatience = patience; }
 
     bool IsRun() const override { return !_runs.empty() && _runs.back().IsRun(); }
     void Start() override;

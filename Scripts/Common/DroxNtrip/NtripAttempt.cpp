@@ -1,7 +1,6 @@
 #include "Scripts/Common/DroxNtrip/NtripAttempt.h"
 
 #include "engine/core/Format.h"
-#include "engine/core/Sleep.h"
 
 #include <thread>
 
@@ -17,12 +16,16 @@ constexpr auto ReadTimeout = 100ms;
 constexpr auto SenderPeriod = 10ms;
 constexpr auto HeaderPeriod = 510ms;
 constexpr qsizetype BufferSize = 10240;
+/// A table that lacks its end mark is whole once the caster has been this quiet: ten reads' worth.
+constexpr auto TableSilence = 1s;
+/// How long a table may be in coming at all.
+constexpr auto TableWait = 10s;
 
 } // namespace
 
-NtripAttempt::NtripAttempt(NtripAccount account, NtripMailbox& mailbox, std::chrono::milliseconds tablePatience,
+NtripAttempt::NtripAttempt(NtripAccount account, NtripMailbox& mailbox, Engine::WorkerClock& clock,
                            const std::stop_token& stop)
-    : _account(std::move(account)), _mailbox(mailbox), _tablePatience(tablePatience), _run(stop),
+    : _account(std::move(account)), _mailbox(mailbox), _clock(clock), _run(stop),
       _endWithRun(stop, [this] { _ending.request_stop(); }),
       _socket(_account.ip, _account.port, ConnectTimeout, _ending.get_token()) {}
 
@@ -43,20 +46,21 @@ void NtripAttempt::RunTask(const QString& name, void (NtripAttempt::*task)()) {
 
 void NtripAttempt::TaskSend() {
     const std::stop_token stop = _ending.get_token();
-    for (auto headerDue = Clock::now(); !stop.stop_requested(); Engine::Sleep(SenderPeriod, stop)) {
+    for (auto headerDue = _clock.Now(); !stop.stop_requested();
+         Engine::WorkerClock::Steady().Sleep(SenderPeriod, stop)) {
         if (_hasSendHeader) {
             if (const auto sentence = _mailbox.TakeSentence(stop)) {
                 _mailbox.Log("[TaskSend] recv & send: " + *sentence);
                 _socket.Write(sentence->toUtf8(), WriteTimeout);
             }
-        } else if (_isHeaderWanted && Clock::now() >= headerDue) {
+        } else if (_isHeaderWanted && _clock.Now() >= headerDue) {
             // A caster closes after its table. A repeat that reaches it then resets the connection, and what it had
             // yet to send is lost; so a table is asked for again only after a refusal.
             if (AsksForTable())
                 _isHeaderWanted = false;
             _mailbox.Log("[TaskSend] " + RequestHeader({}));
             _socket.Write(RequestHeader(Credentials()).toUtf8(), WriteTimeout);
-            headerDue = Clock::now() + HeaderPeriod;
+            headerDue = _clock.Now() + HeaderPeriod;
         }
     }
     if (!_run.stop_requested())
@@ -65,7 +69,7 @@ void NtripAttempt::TaskSend() {
 
 void NtripAttempt::TaskReceive() {
     const std::stop_token stop = _ending.get_token();
-    auto lastHeard = Clock::now();
+    auto lastHeard = _clock.Now();
     while (!stop.stop_requested() && !_reader.IsDone()) {
         const auto bytes = _socket.Read(BufferSize, ReadTimeout);
         if (!bytes) {
@@ -74,13 +78,23 @@ void NtripAttempt::TaskReceive() {
         } else if (!bytes->isEmpty()) {
             Handle(_reader.Feed(*bytes));
             _isHeaderWanted = _reader.AwaitsReply();
-            lastHeard = Clock::now();
-        } else if ((AsksForTable() || _reader.IsReadingTable()) && Clock::now() - lastHeard >= _tablePatience) {
+            lastHeard = _clock.Now();
+        } else if (HasWaitedTooLong(_clock.Now() - lastHeard)) {
             Handle(_reader.Finish());
             _mailbox.Log("[TaskReceive] the caster is silent, exit TaskReceive");
+        } else if (const auto parts = _reader.Pause(); !parts.empty()) {
+            Handle(parts);
+            _isHeaderWanted = _reader.AwaitsReply();
         }
         _mailbox.WaitForRoom(stop);
     }
+}
+
+/// A caster may stay silent over a stream for as long as it likes, not over a table.
+bool NtripAttempt::HasWaitedTooLong(Engine::WorkerClock::Duration silence) const {
+    if (_reader.IsReadingTable())
+        return silence >= TableSilence;
+    return AsksForTable() && silence >= TableWait;
 }
 
 void NtripAttempt::Handle(const CasterReplyReader::Parts& parts) {

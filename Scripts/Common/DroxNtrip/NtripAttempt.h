@@ -3,6 +3,7 @@
 #include "Scripts/Common/DroxNtrip/CasterReplyReader.h"
 #include "Scripts/Common/DroxNtrip/NtripAccount.h"
 #include "Scripts/Common/DroxNtrip/NtripMailbox.h"
+#include "engine/core/WorkerClock.h"
 #include "engine/network/TcpStream.h"
 
 #include <atomic>
@@ -14,18 +15,16 @@ namespace Quorvel::Common::DroxNtrip {
 class NtripAttempt {
 public:
     /// Connects to `account.ip`, a dotted address. Throws Engine::Error when that fails or `stop` is requested.
-    NtripAttempt(NtripAccount account, NtripMailbox& mailbox, std::chrono::milliseconds tablePatience,
-                 const std::stop_token& stop);
+    NtripAttempt(NtripAccount account, NtripMailbox& mailbox, Engine::WorkerClock& clock, const std::stop_token& stop);
 
     /// Runs both threads, and returns when either has ended and taken the other with it.
     void Run();
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     void RunTask(const QString& name, void (NtripAttempt::*task)());
     void TaskSend();
     void TaskReceive();
+    bool HasWaitedTooLong(Engine::WorkerClock::Duration silence) const;
     void Handle(const CasterReplyReader::Parts& parts);
     void ForwardCorrections(const QByteArray& bytes);
     void LogReply(const QString& lead, const QByteArray& reply);
@@ -36,7 +35,7 @@ private:
 
     const NtripAccount _account;
     NtripMailbox& _mailbox;
-    const std::chrono::milliseconds _tablePatience;
+    Engine::WorkerClock& _clock;
     const std::stop_token _run; ///< Stopped on purpose, not by a closed connection.
     std::stop_source _ending;
     std::stop_callback<std::function<void()>> _endWithRun;

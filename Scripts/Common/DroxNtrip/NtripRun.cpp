@@ -3,7 +3,6 @@
 #include "Scripts/Common/DroxNtrip/NtripAttempt.h"
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
-#include "engine/core/Sleep.h"
 
 namespace Quorvel::Common::DroxNtrip {
 namespace {
@@ -25,6 +24,8 @@ void NtripRun::TaskMain(const std::stop_token& stop) {
                 break;
             _mailbox.Process(NtripDataFlag::Disconnected);
             _mailbox.Log(QString("[TaskMain] ") + failure.what());
+            // A caster that is restarting refuses for a few seconds: a run must outlast that.
+            _plan.clock->Sleep(PauseAfterClose, stop);
         }
     }
     if (stop.stop_requested())
@@ -41,10 +42,10 @@ void NtripRun::Attempt(int number, const std::stop_token& stop) {
     if (account.ip.isEmpty())
         throw Engine::Error("Cannot resolve \"" + _plan.account.ip + '"');
 
-    NtripAttempt(std::move(account), _mailbox, _plan.tablePatience, stop).Run();
+    NtripAttempt(std::move(account), _mailbox, *_plan.clock, stop).Run();
     if (!stop.stop_requested()) {
         _mailbox.Log("[TaskMain] socket is closed, sleep a little while!");
-        Engine::Sleep(PauseAfterClose, stop);
+        _plan.clock->Sleep(PauseAfterClose, stop);
     }
 }
 

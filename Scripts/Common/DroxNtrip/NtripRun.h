@@ -2,6 +2,7 @@
 
 #include "Scripts/Common/DroxNtrip/NtripAccount.h"
 #include "Scripts/Common/DroxNtrip/NtripMailbox.h"
+#include "engine/core/WorkerClock.h"
 
 #include <atomic>
 #include <thread>
@@ -15,8 +16,8 @@ public:
     struct Plan {
         NtripAccount account;
         int maxRetryCount = 10;
-        /// How long a caster may be silent over a source table.
-        std::chrono::milliseconds tablePatience{10'000};
+        /// For the pauses between attempts and every silence that ends one.
+        Engine::WorkerClock* clock = &Engine::WorkerClock::Steady();
     };
 
     NtripRun(Plan plan, NtripMailbox& mailbox);

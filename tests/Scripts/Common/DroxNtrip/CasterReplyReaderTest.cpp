@@ -45,12 +45,33 @@ TEST(CasterReplyReader, ReadsAReplyAlikeHoweverItIsCut) {
         {http + "\r\n" + records, {{Kind::Acceptance, http}, {Kind::SourceTable, http + "\r\n" + records}}},
         {denial, {{Kind::Refusal, denial}}},
         {"ICY 20", {{Kind::Refusal, "ICY 20"}}},
+        {icy + "Content-Ty", {{Kind::Acceptance, icy}, {Kind::Header, "Content-Ty"}}},
         {"\xFF\xFE junk", {{Kind::Refusal, "\xFF\xFE junk"}}},
     };
     for (const auto& [reply, expected] : cases) {
         for (qsizetype packetSize = 1; packetSize <= reply.size(); ++packetSize)
             ASSERT_EQ(Read(reply, packetSize), expected) << reply.toStdString() << " in packets of " << packetSize;
     }
+}
+
+TEST(CasterReplyReader, TakesAStatusLineThatAPauseEnds) {
+    CasterReplyReader reader;
+    EXPECT_TRUE(reader.Feed("ICY 200 OK").empty());
+    const auto accepted = reader.Pause();
+    ASSERT_EQ(accepted.size(), 1u);
+    EXPECT_EQ(accepted[0].kind, Kind::Acceptance);
+    EXPECT_EQ(accepted[0].bytes, "ICY 200 OK");
+    EXPECT_TRUE(reader.Pause().empty());
+
+    const auto late = reader.Feed(QByteArray("\r\n\xD3\x00", 4));
+    ASSERT_EQ(late.size(), 1u);
+    EXPECT_EQ(late[0].kind, Kind::Corrections);
+    EXPECT_EQ(late[0].bytes, QByteArray("\xD3\x00", 2)) << "a line break that comes late ends the status line";
+
+    CasterReplyReader refused;
+    refused.Feed("HTTP/1.0 401 Unauthorized");
+    EXPECT_EQ(refused.Pause().at(0).kind, Kind::Refusal);
+    EXPECT_TRUE(refused.AwaitsReply());
 }
 
 TEST(CasterReplyReader, HoldsNoMoreThanItsLimits) {

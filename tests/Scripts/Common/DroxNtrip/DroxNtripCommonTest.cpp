@@ -114,15 +114,72 @@ TEST_F(SocketClient, ReadsALongSourceTableToItsEndThoughTheCasterStays) {
     EXPECT_TRUE(table == reply);
 }
 
-TEST_F(SocketClient, GivesUpOnASilentTableWithoutAskingTwice) {
-    client->SetTablePatience(700ms);
+TEST_F(SocketClient, ReportsATableWithoutItsEndMarkOnceTheCasterFallsSilent) {
+    UseHandClock();
     Start(Account("/"), 1);
     Accept();
+    Say("SOURCETABLE 200 OK\r\n\r\nSTR;B;x\r\nSTR;A;y\r\n");
+    const auto silence = HandTimeUntil([&] { return !table.isEmpty(); }, 100ms, 5s);
+    ASSERT_TRUE(silence);
+    EXPECT_GE(*silence, 1s);
+    EXPECT_LE(*silence, 1100ms);
+    EXPECT_EQ(table, "SOURCETABLE 200 OK\r\n\r\nSTR;B;x\r\nSTR;A;y\r\n");
     ASSERT_TRUE(WaitUntilIdle());
+}
+
+TEST_F(SocketClient, GivesUpOnATableThatNeverComesWithoutAskingTwice) {
+    UseHandClock();
+    Start(Account("/"), 1);
+    Accept();
+    EXPECT_TRUE(HandTimeUntil([&] { return !client->IsRun(); }, 1s, 11s));
     EXPECT_EQ(Hear("GET"), "");
 }
 
-TEST_F(SocketClient, CountsEveryWayOfNotConnectingAsAnAttempt) {
+TEST_F(SocketClient, TakesAnAcceptanceWithoutALineBreakAndSendsThePosition) {
+    Start(Account());
+    client->SendGGA("$GNGGA,1\r\n");
+    Accept();
+    // A network caster waits for the position before it streams.
+    Say("ICY 200 OK");
+    EXPECT_EQ(Hear("\n"), "$GNGGA,1\r\n");
+    Say("\xD3 first");
+    ASSERT_TRUE(WaitUntil([&] { return corrections == "\xD3 first"; }));
+    EXPECT_THAT(codes, ElementsAre(Connecting, Connected));
+    EXPECT_FALSE(log.contains("receive no '200 OK'"));
+}
+
+TEST_F(SocketClient, ForwardsNoHalfHeaderWhenTheConnectionDrops) {
+    Start(Account(), 1);
+    Accept();
+    Say("ICY 200 OK\r\nContent-Type: gnss/da");
+    caster->close();
+    ASSERT_TRUE(WaitUntilIdle());
+    EXPECT_THAT(codes, ElementsAre(Connecting));
+    EXPECT_TRUE(log.contains("Content-Type: gnss/da"));
+}
+
+TEST_F(SocketClient, LogsInWithinASecondOfACastersReturn) {
+    UseHandClock();
+    const NtripAccount account = Account();
+    server.close();
+    Start(account);
+    EXPECT_FALSE(HandTimeUntil([] { return false; }, 100ms, 2400ms)) << "the caster is away for 2.5 s";
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, account.port));
+
+    const auto back =
+        HandTimeUntil([&] { return server.hasPendingConnections() || server.waitForNewConnection(0); }, 100ms, 5s);
+    ASSERT_TRUE(back) << log.toStdString();
+    EXPECT_LE(*back, 1s);
+    caster.reset(server.nextPendingConnection());
+    Hear("\r\n\r\n");
+    Say("ICY 200 OK\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return log.contains("ICY 200 OK"); }));
+    EXPECT_EQ(std::ranges::count(codes, Connecting), 4);
+    EXPECT_TRUE(client->IsRun());
+}
+
+TEST_F(SocketClient, CountsEveryWayOfNotConnectingAsAnAttemptAndPausesAfterEach) {
+    UseHandClock();
     const int port = server.serverPort();
     server.close();
     // A name with an empty label fails without a question to any name server.
@@ -134,6 +191,14 @@ TEST_F(SocketClient, CountsEveryWayOfNotConnectingAsAnAttempt) {
         ASSERT_TRUE(WaitUntilIdle());
         EXPECT_THAT(codes, ElementsAre(Connecting, Disconnected, Connecting, Disconnected)) << host.toStdString();
     }
+
+    codes.clear();
+    log.clear();
+    Start({.ip = "127.0.0.1", .port = port});
+    ASSERT_TRUE(WaitUntil([&] { return handClock.Sleepers() > 0; }));
+    EXPECT_EQ(std::ranges::count(codes, Connecting), 1);
+    client->Stop();
+    EXPECT_TRUE(WaitUntil([&] { return log.contains("stop all tasks, exit!"); })) << "a stop cuts the pause short";
 }
 
 TEST_F(SocketClient, RefusesTextsThatWouldChangeTheRequest) {
