@@ -32,7 +32,7 @@ public:
     ~Caster();
 
     quint16 Port() const;
-    /// Knows `LinkLost`, `Stalled`, `Refusing`, `Garbled` and `HangsUp`.
+    /// Knows `LinkLost`, `Stalled`, `Refusing`, `Garbled`, `HangsUp`, `TableUnended` and `PositionFirst`.
     void SetFault(Fault fault, bool on = true);
 
     /// Sends any bytes to every client that has logged in.

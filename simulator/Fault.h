@@ -17,6 +17,10 @@ enum class Fault {
     Garbled,
     HangsUp,
 
+    // The caster.
+    TableUnended,
+    PositionFirst,
+
     // The scanner and the cloud service.
     Slow,
     HttpStalled,

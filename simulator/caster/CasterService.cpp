@@ -31,7 +31,7 @@ void CasterService::Send(const QByteArray& bytes) {
     if (_faults.contains(Fault::Stalled))
         return;
     for (const auto& [socket, client] : _clients) {
-        if (client.loggedIn && socket->state() == QAbstractSocket::ConnectedState &&
+        if (client.IsStreaming() && socket->state() == QAbstractSocket::ConnectedState &&
             socket->bytesToWrite() < MaxBacklog) {
             socket->write(bytes);
             socket->flush();
@@ -59,21 +59,41 @@ void CasterService::Read(QTcpSocket& socket, Client& client) {
         if (!request || _faults.contains(Fault::Stalled) || socket.state() != QAbstractSocket::ConnectedState)
             return;
         requests.Add(*request);
-        if (const auto rejection = Rejection(*request)) {
-            socket.write(*rejection);
-            socket.disconnectFromHost();
+        Answer(socket, client, *request);
+        if (!client.loggedIn)
             return;
-        }
-        // No blank line follows, and corrections share the packet: the two habits that clients trip over.
-        socket.write("ICY 200 OK\r\n" + (_epochTimer.isActive() ? RtcmEpoch(_epoch) : QByteArray()));
-        client.loggedIn = true;
     }
 
     QByteArrayList lines = client.input.split('\n');
     client.input = lines.takeLast().right(MaxLineSize);
-    for (const QByteArray& line : lines)
-        if (line.startsWith('$'))
-            sentences.Add(line.trimmed());
+    for (const QByteArray& line : lines) {
+        if (!line.startsWith('$'))
+            continue;
+        sentences.Add(line.trimmed());
+        if (client.awaitsPosition && line.contains("GGA,")) {
+            client.awaitsPosition = false;
+            if (_epochTimer.isActive())
+                socket.write(RtcmEpoch(_epoch));
+        }
+    }
+}
+
+void CasterService::Answer(QTcpSocket& socket, Client& client, const HttpRequest& request) {
+    if (const auto rejection = Rejection(request)) {
+        socket.write(*rejection);
+        if (!rejection->startsWith("SOURCETABLE") || !_faults.contains(Fault::TableUnended))
+            socket.disconnectFromHost();
+        return;
+    }
+    client.loggedIn = true;
+    if (_faults.contains(Fault::PositionFirst)) {
+        // As a network caster, which makes up a base station at the rover.
+        socket.write("ICY 200 OK");
+        client.awaitsPosition = true;
+        return;
+    }
+    // No blank line follows, and corrections share the packet: the two habits that clients trip over.
+    socket.write("ICY 200 OK\r\n" + (_epochTimer.isActive() ? RtcmEpoch(_epoch) : QByteArray()));
 }
 
 std::optional<QByteArray> CasterService::Rejection(const HttpRequest& request) const {
@@ -95,6 +115,8 @@ QByteArray CasterService::SourceTable() const {
         table += "STR;" + mountPoint.toUtf8() +
                  ";Simulated base;RTCM 3.2;1005(1),1074(1),1084(1),1124(1);2;GPS+GLO+BDS;Quorvel;CHE;47.38;8.54;1;0;"
                  "quorvel-sim;none;B;N;4000;\r\n";
+    if (_faults.contains(Fault::TableUnended))
+        return "SOURCETABLE 200 OK\r\nServer: quorvel-sim\r\nContent-Type: text/plain\r\n\r\n" + table;
     table += "ENDSOURCETABLE\r\n";
     return "SOURCETABLE 200 OK\r\nServer: quorvel-sim\r\nConnection: close\r\nContent-Type: text/plain\r\n"
            "Content-Length: " +

@@ -27,12 +27,16 @@ private:
     struct Client {
         QByteArray input;
         bool loggedIn = false;
+        bool awaitsPosition = false;
+
+        bool IsStreaming() const { return loggedIn && !awaitsPosition; }
     };
 
     void Accept(QTcpSocket* socket);
     void Read(QTcpSocket& socket, Client& client);
     /// None when the client may have the stream.
     std::optional<QByteArray> Rejection(const HttpRequest& request) const;
+    void Answer(QTcpSocket& socket, Client& client, const HttpRequest& request);
     QByteArray SourceTable() const;
 
     CasterOptions _options;

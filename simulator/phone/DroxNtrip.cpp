@@ -14,6 +14,9 @@ enum Code { Disconnected, Connecting, Connected, SourceTableUpdated };
 constexpr auto TestSentence = "$GPGGA,120000.00,4722.8000,N,00832.4000,E,1,12,0.9,408.0,M,47.3,M,,*6F\r\n";
 constexpr qint64 BlockSize = 10240;
 constexpr qsizetype MaxTableSize = 4 << 20;
+/// A caster may end its status line with no line break, or its table with no end mark; a silence then ends either.
+constexpr int StatusSilenceFrames = 6;
+constexpr int TableSilenceFrames = 60;
 
 QString Text(const Engine::Json& account, const char* key) {
     return account.value(key, QString());
@@ -64,10 +67,15 @@ Engine::Task<> DroxNtrip::Attempt(Engine::Json account) {
                          QAbstractSocket::IPv4Protocol);
     if (IsOpen(socket))
         socket.write(Request(account));
-    while (IsOpen(socket) && !socket.canReadLine())
-        co_await Engine::NextFrame();
+    qint64 seen = 0;
+    for (int quiet = 0; IsOpen(socket) && !socket.canReadLine() && quiet < StatusSilenceFrames;
+         co_await Engine::NextFrame()) {
+        const qint64 available = socket.bytesAvailable();
+        quiet = available > 0 && available == seen ? quiet + 1 : 0;
+        seen = available;
+    }
 
-    const QByteArray status = socket.canReadLine() ? socket.readLine() : QByteArray();
+    const QByteArray status = socket.canReadLine() ? socket.readLine() : socket.readAll();
     if (status.startsWith("ICY 200 OK"))
         co_await Stream(socket);
     else if (status.startsWith("SOURCETABLE 200 OK"))
@@ -89,9 +97,12 @@ Engine::Task<> DroxNtrip::Stream(QTcpSocket& socket) {
 }
 
 Engine::Task<> DroxNtrip::ReadTable(QTcpSocket& socket, QByteArray table) {
-    for (;; co_await Engine::NextFrame()) {
-        table += socket.readAll();
-        if (!IsOpen(socket) || table.contains("ENDSOURCETABLE") || table.size() >= MaxTableSize)
+    for (int quiet = 0;; co_await Engine::NextFrame()) {
+        const QByteArray bytes = socket.readAll();
+        quiet = bytes.isEmpty() ? quiet + 1 : 0;
+        table += bytes;
+        if (!IsOpen(socket) || table.contains("ENDSOURCETABLE") || table.size() >= MaxTableSize ||
+            quiet >= TableSilenceFrames)
             co_return SendProcess(SourceTableUpdated, table, {});
     }
 }

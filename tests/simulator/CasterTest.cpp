@@ -64,5 +64,29 @@ TEST(SimulatedCaster, TurnsAwayAWrongPasswordAndAnUnknownMountPoint) {
     }
 }
 
+TEST(SimulatedCaster, CanPlayANetworkCasterThatWaitsForThePosition) {
+    Caster caster({.period = {}});
+    caster.SetFault(Fault::PositionFirst);
+    QTcpSocket socket;
+    Ask(socket, caster, "/VRS_MSM4");
+    ASSERT_TRUE(Eventually([&] { return caster.ClientCount() == 1; }));
+    caster.Send("early");
+    socket.write("$GNGGA,120000.00,4722.8,N,00832.4,E,1,12,0.9,408.0,M,47.3,M,,*6F\r\n");
+    ASSERT_TRUE(Eventually([&] { return !caster.Sentences().empty(); }));
+    caster.Send("late");
+    ASSERT_TRUE(Eventually([&] { return socket.bytesAvailable() >= 14; }));
+    EXPECT_EQ(socket.readAll(), "ICY 200 OKlate");
+}
+
+TEST(SimulatedCaster, CanKeepATableOpenWithoutItsEndMark) {
+    Caster caster;
+    caster.SetFault(Fault::TableUnended);
+    QTcpSocket socket;
+    Ask(socket, caster, "/");
+    ASSERT_TRUE(Eventually([&] { return socket.peek(1 << 20).count("\nSTR;") == 3; }));
+    EXPECT_FALSE(socket.readAll().contains("ENDSOURCETABLE"));
+    EXPECT_EQ(socket.state(), QAbstractSocket::ConnectedState);
+}
+
 } // namespace
 } // namespace Simulator::Probes

@@ -70,6 +70,25 @@ TEST_P(Corrections, TheOperatorPicksAMountPointFromTheCastersTable) {
     EXPECT_FALSE(picker.MountPointListDialog.IsOn());
 }
 
+TEST_P(Corrections, ANetworkCasterStreamsOnceItHasThePosition) {
+    caster.SetFault(Simulator::Fault::PositionFirst);
+    StoreUserConfig(Testing::CasterAccount(caster.Port()));
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return !caster.Sentences().empty(); }));
+    caster.Send("\xD3 after");
+    EXPECT_TRUE(WaitUntil([&] { return scanner.Rtcm() == "\xD3 after"; }));
+    EXPECT_FALSE(log.Has("receive no '200 OK'"));
+}
+
+TEST_P(Corrections, ThePickerShowsATableThatTheCasterLeavesOpen) {
+    caster.SetFault(Simulator::Fault::TableUnended);
+    Start();
+    FetchMountPoints();
+    ASSERT_TRUE(WaitUntil([&] { return picker.MountPointListDialog.IsOn(); }));
+    EXPECT_EQ(picker.list.Count(), 3);
+    EXPECT_NE(plugin.toast->TextMessage.Text(), "Failed to fetch!");
+}
+
 INSTANTIATE_TEST_SUITE_P(, Corrections, testing::Values(PlatformKind::Linux, PlatformKind::Android),
                          [](const auto& info) { return ToString(info.param).toStdString(); });
 
