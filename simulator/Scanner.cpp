@@ -150,8 +150,11 @@ QByteArray Scanner::Rtcm() const {
     return _service->Call([](auto& s) { return s.rtk.Received(); });
 }
 
-void Scanner::Publish(const QString& topic, const QByteArray& message) {
-    _service->Call([&](auto& s) { s.bridge.Publish(topic, Json::parse(message)); });
+void Scanner::Publish(const QString& topic, const QByteArrayList& burst) {
+    _service->Call([&](auto& s) {
+        for (const QByteArray& message : burst)
+            s.bridge.Publish(topic, Json::parse(message));
+    });
 }
 
 void Scanner::SendFrame(const QByteArray& text) {

@@ -80,7 +80,9 @@ public:
     /// The corrections received on "/rtk/RTCM", decoded and joined.
     QByteArray Rtcm() const;
     /// Sends a message, given as JSON, to a topic's subscribers.
-    void Publish(const QString& topic, const QByteArray& message);
+    void Publish(const QString& topic, const QByteArray& message) { Publish(topic, QByteArrayList{message}); }
+    /// Sends messages all at once, as a receiver sends its sentences.
+    void Publish(const QString& topic, const QByteArrayList& burst);
     /// Sends any text to every client as one frame.
     void SendFrame(const QByteArray& text);
 

@@ -26,7 +26,8 @@ public:
     RosSubscriber<Engine::Ros::Odometry> odom{rosBridge, {}, OdomCapacity};
 
     RosSubscriber<Engine::Ros::String> systemInfo{rosBridge, "/system_info", StatusCapacity};
-    RosSubscriber<Engine::Ros::String> rtkNmea{rosBridge, "/rtk/nmea", NmeaCapacity};
+    /// A receiver says several sentences at once, and a bridge with a queue would keep only the last of them.
+    RosSubscriber<Engine::Ros::String> rtkNmea{rosBridge, "/rtk/nmea", NmeaCapacity, {.queueLength = 0}};
     RosPublisher<Engine::Ros::String> rtkRtcm{rosBridge, "/rtk/RTCM"};
     RosSubscriber<Engine::Ros::Header> latancyInfoSub{rosBridge, "/latency_info", 1};
     RosPublisher<Engine::Ros::Header> latancyInfoPub{rosBridge, "/latency_info"};

@@ -4,6 +4,8 @@
 #include <QMultiMap>
 #include <QObject>
 
+#include <deque>
+
 class QTcpSocket;
 class QWebSocket;
 
@@ -18,23 +20,39 @@ public:
 
     bool IsConnected() const;
     bool IsSubscribed(const QString& topic) const { return _subscriptions.contains(topic); }
-    void Subscribe(const QString& topic, const QString& id);
+    /// `queueLength` 0 asks for every message at once.
+    void Subscribe(const QString& topic, const QString& id, int queueLength);
     /// Without an id, every subscription of the topic ends.
     void Unsubscribe(const QString& topic, const QString& id);
 
-    /// While the client is far behind, only the newest frame of each topic waits for it.
+    /// As the real bridge, it keeps of a burst, and of what waits while the client is far behind, only the newest
+    /// queue length of messages of a topic.
     void Send(const QString& topic, const QString& frame);
     /// A deaf connection reads nothing, and so answers no ping.
     void SetDeaf(bool deaf);
     void Abort();
 
 private:
+    struct Subscription {
+        QString id;
+        int queueLength;
+    };
+
+    struct Waiting {
+        std::deque<QString> frames; ///< Oldest first.
+        qsizetype size = 0;         ///< In characters.
+    };
+
+    void RemoveSubscription(const QString& topic, const QString& id);
+    int QueueLength(const QString& topic) const;
     void SendWaiting();
+    void SendWaiting(Waiting& waiting);
 
     QWebSocket* _socket;
     QTcpSocket* _transport;
-    QMultiMap<QString, QString> _subscriptions; ///< The ids, by topic.
-    QMap<QString, QString> _waiting;            ///< A frame, by topic.
+    QMultiMap<QString, Subscription> _subscriptions;
+    QMap<QString, Waiting> _waiting; ///< By topic.
+    bool _isBurstOpen = false;
 };
 
 } // namespace Simulator

@@ -102,7 +102,8 @@ bool BridgeServer::Perform(BridgeClient& client, const QString& op, const QStrin
     const QString type = TextMember(operation, "type");
     const QString id = TextMember(operation, "id");
     if (op == "subscribe" && HasWholeNumbers(operation) && AgreeOnType(topic, type)) {
-        client.Subscribe(topic, id);
+        const Json& queueLength = Member(operation, "queue_length");
+        client.Subscribe(topic, id, queueLength.is_number_integer() ? queueLength.get<int>() : 0);
         return true;
     }
     if (op == "unsubscribe") {

@@ -88,6 +88,22 @@ QString RtkReceiver::Gga() const {
                      QString::number(GeoidHeight, 'f', 3), "M", IsCorrected() ? "1.0,0047" : ","});
 }
 
+QStringList RtkReceiver::Sentences() const {
+    const bool hasFix = Quality() > FixQuality::None;
+    const GeoPosition position = Position();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QStringList place{DegreesAndMinutes(position.latitude, 2), "N", DegreesAndMinutes(position.longitude, 3),
+                            "E"};
+    return {Gga(),
+            Sentence(QStringList{"GNRMC", now.toString("HHmmss.zzz").chopped(1), hasFix ? "A" : "V"} +
+                     (hasFix ? place : QStringList{"", "", "", ""}) +
+                     QStringList{"0.0", "0.0", now.toString("ddMMyy"), "", "", hasFix ? "D" : "N"}),
+            Sentence({"GNGSA", "A", hasFix ? "3" : "1", "02", "05", "07", "09", "13", "16", "20", "26", "29", "30", "",
+                      "", "1.4", QString::number(Hdop(), 'f', 1), "1.1"}),
+            Sentence({"GPGSV", "1",  "1",  "04", "02",  "45", "120", "42", "05",  "30",
+                      "200",   "38", "07", "60", "310", "45", "09",  "15", "050", "33"})};
+}
+
 void RtkReceiver::NoteCorrection() {
     if (!IsCorrected())
         _correctedFor.start();

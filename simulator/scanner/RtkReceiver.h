@@ -33,6 +33,8 @@ public:
     double Hdop() const;
     /// The NMEA sentence, with its line end.
     QString Gga() const;
+    /// What the receiver says each second, GGA first, each with its line end.
+    QStringList Sentences() const;
     /// The newest megabytes of corrections.
     const QByteArray& Received() const { return _received; }
 

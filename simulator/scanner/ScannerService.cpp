@@ -33,7 +33,10 @@ ScannerService::ScannerService(const ScannerOptions& options)
     _tickTimer.setTimerType(Qt::PreciseTimer);
     _tickTimer.callOnTimeout([this] { Tick(); });
     _tickTimer.start(TickPeriod);
-    _nmeaTimer.callOnTimeout([this] { bridge.Publish(Topics::Nmea, StringMessage(rtk.Gga())); });
+    _nmeaTimer.callOnTimeout([this] {
+        for (const QString& sentence : rtk.Sentences())
+            bridge.Publish(Topics::Nmea, StringMessage(sentence));
+    });
     _nmeaTimer.start(options.nmeaPeriod);
     _drainTimer.callOnTimeout([this] { Drain(); });
     _drainTimer.start(options.drainStep);

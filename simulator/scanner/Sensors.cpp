@@ -59,13 +59,23 @@ void Sensors::Sweep(double now) {
         const std::vector<ScanPoint> points = World::Shared().Scan(from, now, count);
         const QStringList frames = CloudFrames(points, sequence, _device.options);
         QMetaObject::invokeMethod(&_results, [this, frames, sent = std::ssize(points)] {
-            for (const QString& frame : frames)
-                _bridge.Send(_device.options.cloudTopic, frame);
             _cloudSequence += static_cast<unsigned>(frames.size());
             _pointsSent += sent;
-            _isSweeping = false;
+            SendInTurn(frames);
         });
     });
+}
+
+/// One message at each turn of the event loop, as a real driver spaces them: a bridge that keeps only the newest of a
+/// burst would drop the others. The next sweep waits for the last.
+void Sensors::SendInTurn(QStringList frames) {
+    if (frames.isEmpty()) {
+        _isSweeping = false;
+        return;
+    }
+    _bridge.Send(_device.options.cloudTopic, frames.takeFirst());
+    QMetaObject::invokeMethod(
+        &_results, [this, frames] { SendInTurn(frames); }, Qt::QueuedConnection);
 }
 
 void Sensors::Photograph(double now) {

@@ -19,6 +19,7 @@ public:
 
 private:
     void Sweep(double now);
+    void SendInTurn(QStringList frames);
     void Photograph(double now);
 
     const Device& _device;

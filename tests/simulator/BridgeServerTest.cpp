@@ -89,6 +89,29 @@ TEST(SimulatedBridge, KeepsOnlyTheNewestForAClientThatDoesNotRead) {
     EXPECT_LT(std::ssize(heard), Count);
 }
 
+TEST(SimulatedBridge, KeepsOfABurstOnlyTheNewestOfItsQueue) {
+    Scanner scanner({.nmeaPeriod = std::chrono::hours(1)});
+    Bridge bridge(scanner, {});
+    bridge.Send(R"({"op":"subscribe","topic":"/rtk/nmea","queue_length":1})");
+    bridge.Send(R"({"op":"subscribe","topic":"/rtk/RTCM","queue_length":0})");
+    bridge.Send(R"({"op":"subscribe","topic":"/latency_info","queue_length":2})");
+    bridge.Flush();
+    for (const char* topic : {"/rtk/nmea", "/rtk/RTCM", "/latency_info"})
+        scanner.Publish(topic, {R"({"data":"1"})", R"({"data":"2"})", R"({"data":"3"})"});
+    scanner.Publish("/rtk/nmea", R"({"data":"4"})");
+    bridge.Flush();
+
+    const auto heard = [&](const char* topic) {
+        QStringList texts;
+        for (const Json& message : bridge.messages[topic])
+            texts += TextMember(message, "data");
+        return texts.join(' ');
+    };
+    EXPECT_EQ(heard("/rtk/nmea"), "3 4");
+    EXPECT_EQ(heard("/rtk/RTCM"), "1 2 3");
+    EXPECT_EQ(heard("/latency_info"), "2 3");
+}
+
 TEST(SimulatedBridge, AStalledScannerSendsNothingUntilItRecovers) {
     Scanner scanner;
     Bridge bridge(scanner, {"/rtk/RTCM"});

@@ -113,8 +113,10 @@ TEST(SimulatedStatus, CorrectionsFixThePosition) {
     EXPECT_TRUE(scanner.Rtcm().startsWith(QByteArray::fromHex("D30013")));
     EXPECT_TRUE(Eventually([&] {
         const auto& sentences = bridge.messages["/rtk/nmea"];
-        return !sentences.empty() &&
-               TextMember(sentences.back(), "data").contains(",4722.61400000,N,00832.50200000,E,4,");
+        const auto gga = std::ranges::find_if(sentences.rbegin(), sentences.rend(), [](const Json& sentence) {
+            return TextMember(sentence, "data").startsWith("$GNGGA,");
+        });
+        return gga != sentences.rend() && TextMember(*gga, "data").contains(",4722.61400000,N,00832.50200000,E,4,");
     }));
 }
 

@@ -89,6 +89,29 @@ TEST_P(Corrections, ThePickerShowsATableThatTheCasterLeavesOpen) {
     EXPECT_NE(plugin.toast->TextMessage.Text(), "Failed to fetch!");
 }
 
+/// The scanner's own receiver keeps quiet, so that the test's sentences are the only ones.
+class PositionBursts : public testing::Test, public Testing::LiveApp {
+protected:
+    PositionBursts() : LiveApp({.nmeaPeriod = std::chrono::hours(1)}) {}
+
+    Simulator::Caster caster{{.period = {}}};
+};
+
+TEST_F(PositionBursts, EveryPositionOfABurstReachesTheCaster) {
+    StoreUserConfig(Testing::CasterAccount(caster.Port()));
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return caster.ClientCount() == 1; }));
+    const auto message = [](const QByteArray& sentence) { return R"({"data":")" + sentence + R"(\r\n"})"; };
+    for (int burst = 1; burst <= 10; ++burst) {
+        const QByteArray gga =
+            "$GNGGA,0000" + QByteArray::number(burst) + ".00,4722.8,N,00832.4,E,1,12,0.9,408,M,47,M,,";
+        scanner.Publish("/rtk/nmea", {message(gga), message("$GNRMC,1,A"), message("$GNGSA,A,3")});
+        ASSERT_TRUE(WaitUntil([&] { return caster.Sentences().size() == static_cast<std::size_t>(burst); }))
+            << "burst " << burst;
+        EXPECT_EQ(caster.Sentences().back(), gga);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, Corrections, testing::Values(PlatformKind::Linux, PlatformKind::Android),
                          [](const auto& info) { return ToString(info.param).toStdString(); });
 
