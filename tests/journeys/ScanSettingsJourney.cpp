@@ -75,6 +75,28 @@ TEST_F(ScanSettingsJourney, FromATypedCasterToAFixedSolution) {
     See(Translated("暂无已存账号"));
 }
 
+TEST_F(ScanSettingsJourney, ANetworkCasterThatKeepsItsTableOpenAndRestarts) {
+    Simulator::Caster caster;
+    caster.SetFault(Simulator::Fault::TableUnended);
+    caster.SetFault(Simulator::Fault::PositionFirst);
+    RtkPage page(*this);
+    page.Open();
+    page.EnterAccount(caster);
+    page.SendAccount();
+    page.AwaitFixedSolution();
+    app.dialogs.toast->window.TurnOff();
+    Screenshot("settings-rtk-network-caster");
+
+    caster.SetFault(Simulator::Fault::LinkLost);
+    ASSERT_TRUE(WaitUntil([&] { return caster.ClientCount() == 0; }));
+    EXPECT_FALSE(WaitUntil([] { return false; }, 2.5)) << "the caster is away";
+    caster.SetFault(Simulator::Fault::LinkLost, false);
+    // Well within the supervisor's 30 s, which a run that gave up at once would leave it to.
+    EXPECT_TRUE(WaitUntil([&] { return caster.ClientCount() == 1; }, 10));
+    const qsizetype corrections = scanner.Rtcm().size();
+    EXPECT_TRUE(WaitUntil([&] { return scanner.Rtcm().size() > corrections; }));
+}
+
 TEST_F(ScanSettingsJourney, TheCameraPanelFollowsTheModel) {
     Tap(settings.btnCaptureSettings);
     Tap(panel.camera.ValueRangeTimeInterval->BtnPlus);
