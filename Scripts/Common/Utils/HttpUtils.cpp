@@ -117,7 +117,7 @@ Engine::Task<std::optional<Engine::Json>> GetRequestAsync(QString url) {
 
 bool RefuseEnvelope(const QByteArray& head) {
     // A refusal may come without its data, and no file of the scanner's is a JSON object with a code.
-    return !Envelope::From(Engine::ParseJsonObject(head));
+    return !Envelope::HasCode(Engine::ParseJsonObject(head));
 }
 
 void DownloadFile(const QString& url, const QString& filePath, const QString& method, CompleteCallback completeCallback,
@@ -156,8 +156,13 @@ void UploadFile(const QString& url, const Engine::HttpHeaders& header, const Mul
         request.headers["Content-Type"] = form.ContentType();
 
     const auto succeed = [completeCallback, url](const HttpResponse& response) {
-        if (const auto reply = Envelope::From(Engine::ParseJsonObject(response.body)); reply && !reply->Succeeded())
-            throw Engine::Error(Engine::Format("Failed, code={0}, msg={1}", reply->code, reply->msg));
+        // A reply without an envelope is the scanner's plain acknowledgement.
+        const auto json = Engine::ParseJsonObject(response.body);
+        if (Envelope::HasCode(json)) {
+            const Envelope reply = Envelope::Require(json);
+            if (!reply.Succeeded())
+                throw Engine::Error(Engine::Format("Failed, code={0}, msg={1}", reply.code, reply.msg));
+        }
         LogSuccess(url);
         Call(completeCallback, true, response.body);
     };
