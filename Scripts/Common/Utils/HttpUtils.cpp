@@ -14,6 +14,9 @@ using Engine::HttpResponse;
 
 enum class Logging { Nothing, Failures };
 
+/// A scanner checks a firmware package before it answers the upload.
+constexpr double UploadAnswerSeconds = 10 * 60;
+
 /// Reports a successful exchange; by throwing it turns it into a failed one.
 using SuccessReport = std::function<void(const HttpResponse&)>;
 using FailureReport = std::function<void(const HttpResponse&)>;
@@ -152,6 +155,7 @@ void UploadFile(const QString& url, const Engine::HttpHeaders& header, const Mul
     HttpRequest request = MakeTransfer(url, "POST", processCallback);
     request.headers = header;
     request.body = uploadHandler;
+    request.answerSeconds = UploadAnswerSeconds;
     if (!form.IsEmpty())
         request.headers["Content-Type"] = form.ContentType();
 
