@@ -188,11 +188,13 @@ TEST_F(HttpClientTest, APostWithoutABodySaysSo) {
 
 TEST_F(HttpClientTest, ACommandIsNotRepeatedWhenThePeerDropsIt) {
     server.AnswerWith("");
-    for (const QByteArray body : {"", R"({"name":"P1"})"}) {
+    for (const auto& [method, body] :
+         {std::pair<QString, QByteArray>{"POST", ""}, {"POST", R"({"name":"P1"})"}, {"GET", ""}}) {
         server.requests.clear();
-        EXPECT_FALSE(Fetch({.method = "POST", .url = server.Url(), .body = body, .sendOnce = true}).Succeeded());
-        ASSERT_EQ(server.requests.size(), 1U);
+        EXPECT_FALSE(Fetch({.method = method, .url = server.Url(), .body = body, .sendOnce = true}).Succeeded());
+        ASSERT_EQ(server.requests.size(), 1U) << method.toStdString();
         EXPECT_EQ(server.requests[0].body, body);
+        EXPECT_TRUE(server.requests[0].head.startsWith(method.toUtf8() + ' '));
     }
 }
 

@@ -96,8 +96,9 @@ bool IsWebUrl(const QString& url) {
     return Engine::IsWebUrl(QUrl(url));
 }
 
-void FastGet(const QString& url, const QString& body, JsonCallback completeCallback, int timeout) {
-    SendJsonCall({.method = "GET", .url = url, .body = body.toUtf8()}, timeout, Logging::Failures, completeCallback);
+void FastGet(const QString& url, const QString& body, JsonCallback completeCallback, int timeout, Resend resend) {
+    SendJsonCall({.method = "GET", .url = url, .body = body.toUtf8(), .sendOnce = resend == Resend::Never}, timeout,
+                 Logging::Failures, completeCallback);
 }
 
 void FastPost(const QString& url, const QString& body, JsonCallback completeCallback, int timeout) {

@@ -218,6 +218,7 @@ TEST_F(UpdatesTest, InstallsTheNewestFileFromWhereItIsAndHoldsAt99UntilTheDevice
     EXPECT_EQ(progress.TextProgress.Text(), "99%");
     EXPECT_FALSE(progress.BtnExit.IsInteractable());
 
+    EXPECT_TRUE(Http().Requests("/firmware/install").at(0).sendOnce);
     Http().Reply("/firmware/install?firmware=f%26g_v1.5.bin", R"({"code":0})");
     EXPECT_EQ(progress.SliderProgress.Value(), 100);
     EXPECT_EQ(firmware.TextDeviceFirmwareVersion.Text(), "On the scanner: v1.5.0");
