@@ -223,6 +223,12 @@ TEST_F(UpdatesTest, InstallsTheNewestFileFromWhereItIsAndHoldsAt99UntilTheDevice
     EXPECT_EQ(progress.SliderProgress.Value(), 100);
     EXPECT_EQ(firmware.TextDeviceFirmwareVersion.Text(), "On the scanner: v1.5.0");
     EXPECT_FALSE(updates.BtnFirmwareInstall.IsVisible());
+
+    progress.BtnExit.tap();
+    DeviceRuns("v1.4");
+    Frames(2);
+    EXPECT_FALSE(updates.BtnFirmwareInstall.IsVisible() || updates.ImageRedDot.IsVisible());
+    EXPECT_FALSE(firmware.FirmwareInstallDialog.IsOn());
 }
 
 TEST(FirmwareInstall, FailsIntoADialogThatCanBeLeft) {
