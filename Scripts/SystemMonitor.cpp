@@ -1,7 +1,7 @@
 #include "Scripts/SystemMonitor.h"
 
+#include "Scripts/Common/DeviceCalls.h"
 #include "Scripts/Common/Log.h"
-#include "Scripts/Common/Utils.h"
 #include "Scripts/DeviceApi.h"
 #include "Scripts/ROS/LatencyInfo.h"
 #include "Scripts/ROS/RosManager.h"
@@ -26,13 +26,16 @@ void LogApiVersion() {
                                 Common::ToText(WebApiVersion())));
 }
 
-void TakeVersionReply(const Engine::Json& reply) {
-    const auto envelope = Common::Envelope::From(reply);
+/// Whether the reply held a version, which is then in force.
+bool TakeVersionReply(const std::optional<Common::Envelope>& envelope) {
     if (!envelope || !envelope->Succeeded())
-        return;
-    if (const auto version = Version::TryParse(Common::JsonToken(envelope->data).As<QString>().value_or("")))
-        Settings::apiVersion = version;
+        return false;
+    const auto version = Version::TryParse(Common::JsonToken(envelope->data).As<QString>().value_or(""));
+    if (!version)
+        return false;
+    Settings::apiVersion = version;
     LogApiVersion();
+    return true;
 }
 
 QString DebugLine(const Common::Debug::TimeCost& cost) {
@@ -105,22 +108,28 @@ void SystemMonitor::FollowModel(const QString& model) {
     LOG::Log("-------------Model Update !!!, " + model);
     settings->UpdateDeviceConfig(model);
     Settings::Store("device-model", model);
-    SettleApiVersion(model);
+    SettleApiVersion();
     deviceModelPre = model;
 }
 
-void SystemMonitor::SettleApiVersion(const QString& model) {
+void SystemMonitor::SettleApiVersion() {
+    // A late reply may be that of a device which has been left since.
+    _versionRequest.Stop();
     if (Settings::apiVersion.value_or(Version{}).major < 2) {
         if (WebApiVersion().value_or(Version{}).major > 1)
             Settings::apiVersion = Version{.major = 2};
         LogApiVersion();
         return;
     }
-    Utils::FastGet(DeviceApi::VersionUrl(), {}, Guard([this, model](bool success, const Engine::Json& reply) {
-                       // A late reply may be that of a device which has been left since.
-                       if (success && model == deviceModelPre)
-                           TakeVersionReply(reply);
-                   }));
+    _versionRequest = StartTask(AskApiVersion());
+}
+
+Engine::Task<> SystemMonitor::AskApiVersion() {
+    // At boot and after a firmware update the web API answers a little after the bridge.
+    while (!TakeVersionReply(co_await Common::GetEnvelope(DeviceApi::VersionUrl()))) {
+        co_await Engine::Seconds(VersionRetrySeconds);
+        co_await Engine::Until([this] { return rosManager->isConnected(); });
+    }
 }
 
 QString SystemMonitor::DebugText() const {

@@ -57,11 +57,16 @@ private:
     Engine::Task<> TimerUpdateFPS();
     void RosSystemInfoCallback();
     void FollowModel(const QString& model);
-    void SettleApiVersion(const QString& model);
+    void SettleApiVersion();
+    /// Until the device answers with a version, or another model is reported.
+    Engine::Task<> AskApiVersion();
     QString DebugText() const;
     static void SaveLog(const Engine::LogEntry& entry);
 
+    static constexpr double VersionRetrySeconds = 3;
+
     Common::Debug::TimeCost timeCost{"RosSystemInfoCallback"};
+    Engine::TaskHandle _versionRequest;
     QString deviceModelPre;
 };
 

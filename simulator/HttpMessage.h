@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QString>
 
+#include <chrono>
+
 namespace Simulator {
 
 /// A request as a simulated peer received it.
@@ -20,6 +22,7 @@ struct HttpReply {
     QByteArray body;
     int status = 200;
     QByteArray contentType = "application/json";
+    std::chrono::milliseconds delay{0}; ///< How long the peer thinks before it answers.
 };
 
 } // namespace Simulator

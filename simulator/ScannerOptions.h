@@ -48,6 +48,9 @@ struct ScannerOptions {
     QSize cameraSize{128, 96};
 
     Milliseconds selfCheckTime{0}; ///< After power-up and after a firmware install.
+    Milliseconds webApiDelay{0};   ///< As long after those, the web API answers only with 503, while the bridge is up.
+    Milliseconds firmwareCheckTime{0}; ///< Spent checking an uploaded package before the upload is answered.
+    Milliseconds oldFirmwareTime{0};   ///< After an install, the old firmware version is still reported so long.
     Milliseconds initTime{500};
     Milliseconds saveTime{500};
     Milliseconds resumeStep{500}; ///< A resumed scan collects for one step and processes for another.

@@ -13,9 +13,9 @@ Utils::JsonCallback Resolving(const PendingReply& pending) {
 
 } // namespace
 
-Engine::Task<std::optional<Envelope>> GetEnvelope(QString url, int timeout) {
+Engine::Task<std::optional<Envelope>> GetEnvelope(QString url, int timeout, Utils::Resend resend) {
     const PendingReply pending;
-    Utils::FastGet(url, {}, Resolving(pending), timeout);
+    Utils::FastGet(url, {}, Resolving(pending), timeout, resend);
     co_return co_await pending;
 }
 

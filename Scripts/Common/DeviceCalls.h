@@ -8,7 +8,8 @@
 // Stopping the task drops the reply; the request itself still goes out.
 namespace Quorvel::Common {
 
-Engine::Task<std::optional<Envelope>> GetEnvelope(QString url, int timeout = Utils::DefaultTimeout);
+Engine::Task<std::optional<Envelope>> GetEnvelope(QString url, int timeout = Utils::DefaultTimeout,
+                                                  Utils::Resend resend = Utils::Resend::Allowed);
 Engine::Task<std::optional<Envelope>> PostEnvelope(QString url, QString body = {});
 
 } // namespace Quorvel::Common

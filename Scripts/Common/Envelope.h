@@ -12,8 +12,11 @@ struct Envelope {
 
     bool Succeeded() const { return code == 0; }
 
-    /// None unless `reply` is an object with an integer `code`.
+    /// None unless `reply` is an object whose `code` is a JSON integer.
     static std::optional<Envelope> From(JsonToken reply);
+
+    /// Whether `reply` is an object with a `code` of any kind.
+    static bool HasCode(JsonToken reply) { return static_cast<bool>(reply["code"]); }
 
     /// Throws Engine::Error where From gives none. In the callback of a JSON call, that brings on its failure report.
     static Envelope Require(JsonToken reply);

@@ -92,6 +92,12 @@ public:
     void RequestRecord();
     void StopRecord() { ScanCommands::StopRecord(); }
 
+    /// After a stop sent while the screen is closed, so that it reports the scan saved when it opens again.
+    void ExpectSave() {
+        if (!_isOn)
+            _state.ExpectSave();
+    }
+
     /// Makes the album lead back here.
     void OnBtnAlbumClicked() const;
     void OnBtnBatteryClicked() const;

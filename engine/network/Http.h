@@ -25,6 +25,10 @@ struct HttpRequest {
     /// For the whole exchange. Without one (0) it may take any time, but fails after a minute without progress.
     double timeoutSeconds = 0;
 
+    /// Without a time-out: how long the peer may think once the whole body has gone out, where that is longer than the
+    /// minute. For a peer that checks what it was sent before it answers.
+    double answerSeconds = 0;
+
     /// For a command that must not run twice: it fails, and is not repeated, when the peer closes without a reply.
     bool sendOnce = false;
 
@@ -62,6 +66,7 @@ public:
     struct Observer {
         std::function<void()> onActivity; ///< Bytes went out or came in.
         std::function<void(HttpResponse)> onFinished;
+        std::function<void()> onSent; ///< The last byte of the request's body went out.
     };
 
     /// Destroying one aborts it, also from inside its observer.

@@ -3,6 +3,8 @@
 #include "engine/core/FrameTime.h"
 #include "engine/tasks/Waits.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -17,13 +19,17 @@ Task<> TimeOutAt(const double* deadline, std::function<void(HttpResponse)> finis
 Task<HttpResponse> HttpClient::Fetch(HttpRequest request) {
     const bool hasTimeout = request.timeoutSeconds > 0;
     double deadline = FrameTime::Now() + (hasTimeout ? request.timeoutSeconds : StallSeconds);
-    const auto onActivity = [&deadline, hasTimeout] {
+    // Only ever later, so that a report of progress does not cut the wait for the answer short.
+    const auto extend = [&deadline, hasTimeout](double seconds) {
         if (!hasTimeout)
-            deadline = FrameTime::Now() + StallSeconds;
+            deadline = std::max(deadline, FrameTime::Now() + seconds);
     };
 
     const Deferred<HttpResponse> response;
-    const auto exchange = _transport->Start(request, {onActivity, response.Resolver()});
+    const auto exchange =
+        _transport->Start(request, {.onActivity = [extend] { extend(StallSeconds); },
+                                    .onFinished = response.Resolver(),
+                                    .onSent = [extend, seconds = request.answerSeconds] { extend(seconds); }});
     TaskOwner timer;
     timer.StartTask(TimeOutAt(&deadline, response.Resolver()));
     co_return co_await response;

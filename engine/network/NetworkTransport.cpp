@@ -110,6 +110,8 @@ private:
 
     void OnProgress(qint64 done, qint64 total) {
         _observer.onActivity();
+        if (!_request.body.isEmpty() && total > 0 && done == total && _observer.onSent)
+            std::exchange(_observer.onSent, nullptr)();
         if (total <= 0 || !_request.onProgress || Status() >= FirstErrorStatus)
             return;
         const auto fraction = static_cast<float>(static_cast<double>(done) / static_cast<double>(total));

@@ -26,6 +26,8 @@ HttpExchange::HttpExchange(QTcpSocket* socket, const FaultSet& faults, std::chro
     _socket->setParent(this);
     _pause.setSingleShot(true);
     connect(&_pause, &QTimer::timeout, this, &HttpExchange::Write);
+    _thinking.setSingleShot(true);
+    connect(&_thinking, &QTimer::timeout, this, &HttpExchange::Send);
     connect(_socket, &QTcpSocket::readyRead, this, &HttpExchange::Read);
     connect(_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
 }
@@ -37,7 +39,7 @@ HttpExchange::~HttpExchange() {
 void HttpExchange::FaultsChanged() {
     if (_faults.contains(Fault::LinkLost))
         _socket->abort();
-    else if (!_pause.isActive() || !_faults.contains(Fault::Slow))
+    else if (!_thinking.isActive() && (!_pause.isActive() || !_faults.contains(Fault::Slow)))
         Write();
 }
 
@@ -71,6 +73,13 @@ void HttpExchange::Reply(HttpReply reply) {
     if (_faults.contains(Fault::DownloadCutShort) && IsDownload(reply))
         _output.chop((reply.body.size() + 1) / 2);
 
+    if (reply.delay.count() > 0)
+        _thinking.start(reply.delay);
+    else
+        Send();
+}
+
+void HttpExchange::Send() {
     if (_faults.contains(Fault::Slow))
         _pause.start(_slowDelay);
     else

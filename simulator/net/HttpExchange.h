@@ -24,6 +24,7 @@ public:
 private:
     void Read();
     void Reply(HttpReply reply);
+    void Send();
     void Write();
 
     QTcpSocket* _socket;
@@ -35,6 +36,7 @@ private:
     QByteArray _output;
     qsizetype _written = 0;
     QTimer _pause;
+    QTimer _thinking;
 };
 
 } // namespace Simulator

@@ -37,6 +37,7 @@ Device::Device(const ScannerOptions& chosen)
         _temporaryFolder.emplace();
     const auto installed = ReadFile(DataFolder().filePath(FirmwareFile));
     _firmwareVersion = installed ? QString::fromUtf8(*installed).trimmed() : options.firmwareVersion;
+    _webApiStart.setRemainingTime(options.webApiDelay);
 }
 
 bool Device::CanStore() const {
@@ -47,8 +48,14 @@ QDir Device::DataFolder() const {
     return _temporaryFolder ? _temporaryFolder->path() : options.dataFolder;
 }
 
+QString Device::ReportedFirmwareVersion() const {
+    return _previousFirmwareReportEnd.hasExpired() ? _firmwareVersion : _previousFirmwareVersion;
+}
+
 void Device::InstallFirmware(const QString& version) {
-    _firmwareVersion = version;
+    _previousFirmwareVersion = std::exchange(_firmwareVersion, version);
+    _previousFirmwareReportEnd.setRemainingTime(options.oldFirmwareTime);
+    _webApiStart.setRemainingTime(options.webApiDelay);
     WriteFile(DataFolder().filePath(FirmwareFile), version.toUtf8());
 }
 

@@ -26,7 +26,11 @@ public:
     bool CanStore() const;
     QDir DataFolder() const;
     QString FirmwareVersion() const { return _firmwareVersion; }
+    /// What the scanner says it runs, which may lag behind an install.
+    QString ReportedFirmwareVersion() const;
+    /// Restarts the scanner's web API too.
     void InstallFirmware(const QString& version);
+    bool IsWebApiUp() const { return _webApiStart.hasExpired(); }
 
     const ScannerOptions options;
     const QVersionNumber software;
@@ -40,6 +44,9 @@ public:
 private:
     std::optional<QTemporaryDir> _temporaryFolder;
     QString _firmwareVersion;
+    QString _previousFirmwareVersion;
+    QDeadlineTimer _previousFirmwareReportEnd;
+    QDeadlineTimer _webApiStart;
 };
 
 } // namespace Simulator

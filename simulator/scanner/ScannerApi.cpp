@@ -61,6 +61,8 @@ HttpReply ScannerApi::Handle(const HttpRequest& request) const {
         return NotFound();
     if (route->method != request.method)
         return {.body = R"({"detail":"Method Not Allowed"})", .status = 405};
+    if (!_device.IsWebApiUp() && request.path.startsWith("/api/"))
+        return {.body = R"({"detail":"Service Unavailable"})", .status = 503};
     if (_device.Has(Fault::Refusing) && request.path.startsWith("/api/"))
         return Reply(Refusals::Failed);
     return route->handler(request);
@@ -164,8 +166,12 @@ void ScannerApi::AddProjects() {
 }
 
 void ScannerApi::AddFirmware() {
-    Add("GET", "/firmware/get_version", [this](auto&) { return Success(_device.FirmwareVersion()); });
-    AddCommand("POST", "/firmware/upload", [this](auto& request) { return Upload(request); });
+    Add("GET", "/firmware/get_version", [this](auto&) { return Success(_device.ReportedFirmwareVersion()); });
+    Add("POST", "/firmware/upload", [this](auto& request) {
+        HttpReply reply = Reply(Upload(request));
+        reply.delay = _device.options.firmwareCheckTime;
+        return reply;
+    });
     AddCommand("GET", "/firmware/install", [this](auto& request) { return Install(request.query.value("firmware")); });
 }
 

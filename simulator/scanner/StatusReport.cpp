@@ -50,7 +50,7 @@ Json StatusReport::Versions() const {
     if (Since(4, 3))
         versions["kernel"] = "v5.10.160";
     versions["hardware"] = "v1.2.0";
-    versions["firmware"] = _device.FirmwareVersion();
+    versions["firmware"] = _device.ReportedFirmwareVersion();
     return versions;
 }
 

@@ -1,5 +1,6 @@
 #include "Scripts/SystemMonitor.h"
 
+#include "Scripts/DeviceApi.h"
 #include "Scripts/Settings.h"
 #include "engine/core/Files.h"
 #include "tests/support/ScriptedApp.h"
@@ -74,6 +75,36 @@ TEST_F(SystemMonitorTest, KeepsTheProfilesApiVersionUnlessTheReplyHoldsOne) {
         Http().Reply(VersionPath, reply);
         EXPECT_EQ(Settings::apiVersion, ofProfile) << reply;
     }
+}
+
+TEST_F(SystemMonitorTest, AsksForTheApiVersionUntilTheDeviceAnswersWithOne) {
+    Start();
+    ReportStatus(Status("Quorvel-Yarl"));
+    Http().Fail(VersionPath);
+    Advance(2.9);
+    EXPECT_FALSE(Http().IsPending(VersionPath));
+    Advance(0.2);
+    Http().Reply(VersionPath, R"({"code":503,"msg":"starting"})");
+    SetLinked(false);
+    Advance(10);
+    EXPECT_FALSE(Http().IsPending(VersionPath)) << "not while the link is down";
+    SetLinked(true);
+    Frames();
+    Http().Reply(VersionPath, R"({"code":0,"data":""})");
+    Advance(3.1);
+    Http().Reply(VersionPath, R"({"code":0,"data":"v1.0"})");
+    EXPECT_EQ(Settings::apiVersion, Version{1});
+    EXPECT_THAT(DeviceApi::Url(DeviceApi::RecordStop).toStdString(), testing::EndsWith("/api/v1/record/stop"));
+    EXPECT_TRUE(log.Has("Api Version : v1.0"));
+
+    Advance(30);
+    EXPECT_EQ(Http().Requests(VersionPath).size(), 4U);
+    ReportStatus(Status("Pelkane"));
+    Http().Fail(VersionPath);
+    ReportStatus(Status("Quorvel-Yarl"));
+    Http().Reply(VersionPath, R"({"code":0,"data":"v2.3"})");
+    Advance(30);
+    EXPECT_EQ(Http().Requests(VersionPath).size(), 6U) << "the asking for the model that was left ends";
 }
 
 TEST_F(SystemMonitorTest, AnOldProfileTakesItsApiVersionFromTheStatus) {

@@ -155,18 +155,24 @@ TEST_F(HttpClientTest, AnUploadReportsItsProgress) {
     EXPECT_EQ(progress.back(), 1);
 }
 
-TEST_F(HttpClientTest, AnUploadThatIsNeverAnsweredEndsOnceItHasStalled) {
-    float sent = 0;
-    Send({.method = "POST",
-          .url = server.Url(),
-          .body = QByteArray("firmware").repeated(100'000),
-          .onProgress = [&](float fraction) { sent = fraction; }});
-    AwaitRequest();
-    ASSERT_TRUE(WaitUntil([&] { return sent == 1; }));
-    Advance(59);
-    EXPECT_FALSE(response);
-    Advance(2);
-    EXPECT_EQ(response.value().failure, HttpFailure::Timeout);
+TEST_F(HttpClientTest, AnUploadThatIsNeverAnsweredEndsOnceItsWaitForTheAnswerIsOver) {
+    for (const double answerSeconds : {0.0, 600.0}) {
+        SCOPED_TRACE(answerSeconds);
+        server.requests.clear();
+        float sent = 0;
+        Send({.method = "POST",
+              .url = server.Url(),
+              .body = QByteArray("firmware").repeated(100'000),
+              .answerSeconds = answerSeconds,
+              .onProgress = [&](float fraction) { sent = fraction; }});
+        AwaitRequest();
+        ASSERT_TRUE(WaitUntil([&] { return sent == 1; }));
+        const double wait = std::max(answerSeconds, HttpClient::StallSeconds);
+        Advance(wait - 1);
+        EXPECT_FALSE(response);
+        Advance(2);
+        EXPECT_EQ(response.value().failure, HttpFailure::Timeout);
+    }
 }
 
 TEST_F(HttpClientTest, APostWithoutABodySaysSo) {
@@ -182,11 +188,13 @@ TEST_F(HttpClientTest, APostWithoutABodySaysSo) {
 
 TEST_F(HttpClientTest, ACommandIsNotRepeatedWhenThePeerDropsIt) {
     server.AnswerWith("");
-    for (const QByteArray body : {"", R"({"name":"P1"})"}) {
+    for (const auto& [method, body] :
+         {std::pair<QString, QByteArray>{"POST", ""}, {"POST", R"({"name":"P1"})"}, {"GET", ""}}) {
         server.requests.clear();
-        EXPECT_FALSE(Fetch({.method = "POST", .url = server.Url(), .body = body, .sendOnce = true}).Succeeded());
-        ASSERT_EQ(server.requests.size(), 1U);
+        EXPECT_FALSE(Fetch({.method = method, .url = server.Url(), .body = body, .sendOnce = true}).Succeeded());
+        ASSERT_EQ(server.requests.size(), 1U) << method.toStdString();
         EXPECT_EQ(server.requests[0].body, body);
+        EXPECT_TRUE(server.requests[0].head.startsWith(method.toUtf8() + ' '));
     }
 }
 

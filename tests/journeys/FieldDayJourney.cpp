@@ -22,6 +22,8 @@ ScannerOptions TodaysScanner() {
     ScannerOptions options = IsLifelike() ? ScannerOptions::Lifelike() : ScannerOptions{.seededProjects = 2};
     options.apiPort = options.bridgePort = options.discoveryPort = 0;
     options.initTime = options.saveTime = Simulator::Held;
+    // A real scanner's check of the package would outlast a step's wait.
+    options.firmwareCheckTime = {};
     return options;
 }
 

@@ -51,6 +51,32 @@ TEST_P(FirmwarePromptJourney, GoesFromTheCloudOntoTheScanner) {
 INSTANTIATE_TEST_SUITE_P(Api, FirmwarePromptJourney, testing::Values("v3.9", "v4.3"),
                          [](const auto& info) { return std::to_string(info.index + 1); });
 
+/// A scanner whose web API comes up after its bridge, which checks a package before it answers the upload, and which
+/// reports its old firmware for a while after the install.
+struct UnhurriedFirmwareJourney : FirmwareJourney {
+    UnhurriedFirmwareJourney()
+        : FirmwareJourney({.softwareVersion = "v3.9",
+                           .webApiDelay = std::chrono::seconds(4),
+                           .firmwareCheckTime = std::chrono::seconds(2),
+                           .oldFirmwareTime = std::chrono::seconds(40)}) {}
+};
+
+TEST_F(UnhurriedFirmwareJourney, WaitsForTheWebApiAndOffersNoSecondInstall) {
+    ASSERT_TRUE(WaitForStatus()) << "the API version comes only from a later ask";
+    Tap(home.BtnYesFirmwareDownloadDialog);
+    See(Translated("下载完成"));
+    Tap(app.dialogs.progress->BtnExit);
+    Tap(home.BtnYesFirmwareInstallDialog);
+    See(Translated("升级成功，请等待1分钟"));
+    Tap(app.dialogs.progress->BtnExit);
+
+    const auto asked = scanner.Requests("/firmware/get_version").size();
+    ASSERT_TRUE(WaitUntil([&] { return scanner.Requests("/firmware/get_version").size() >= asked + 3; }));
+    EXPECT_FALSE(updates.BtnFirmwareInstall.IsVisible() || updates.ImageRedDot.IsVisible());
+    Screenshot("firmware-restarting");
+    EXPECT_EQ(scanner.Requests("/firmware/install").size(), 1);
+}
+
 TEST_F(FirmwareJourney, IsTriedAgainFromThePanelAfterBrokenTransfers) {
     ASSERT_TRUE(WaitForStatus());
     page.PutOffUpdate();

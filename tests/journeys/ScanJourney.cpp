@@ -1,4 +1,5 @@
 #include "Scripts/Controller/WorkingProjectMonitor.h"
+#include "Scripts/SystemMonitor.h"
 #include "tests/journeys/pages/HomePage.h"
 #include "tests/journeys/pages/ScanPage.h"
 #include "tests/support/LiveApp.h"
@@ -94,6 +95,28 @@ TEST_F(ScanFaultJourney, EachWarningIsShownAndALowBatteryEndsTheScan) {
     See(panel.countDownDialog->window);
     See(panel.statusDisplay.RemindRecordSaveDialog);
     SeeNo(panel.countDownDialog->window);
+}
+
+TEST_F(ScanFaultJourney, ALowBatteryEndsTheScanWhileTheOperatorIsAway) {
+    ASSERT_TRUE(WaitForStatus());
+    HomePage home(*this);
+    home.OpenScanScreen();
+    page.NameProject("Away");
+    StartScan();
+    scanner.SetFault(Fault::BatteryDraining);
+    See(panel.countDownDialog->window);
+    page.GoHome();
+    ASSERT_TRUE(WaitUntil([&] { return !scanner.Requests("/record/stop").empty(); }));
+    scanner.FinishPhase();
+    ASSERT_TRUE(WaitUntil([] {
+        const auto& status = SystemMonitor::systemInfo;
+        return status && status->record.statusCode == static_cast<int>(Types::StateRecordType::StateReady);
+    }));
+
+    home.OpenScanScreen();
+    page.AwaitSaved();
+    Screenshot("scan-stopped-while-away");
+    EXPECT_EQ(scanner.Requests("/record/stop").size(), 1);
 }
 
 TEST_F(ScanFaultJourney, AResumeThatFailsToRegisterOffersToStop) {

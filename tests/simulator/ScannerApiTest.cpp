@@ -2,6 +2,7 @@
 #include "tests/support/SimulatorProbes.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -125,6 +126,29 @@ TEST(SimulatedApi, InstallsOnlyFirmwareThatArrivedWholeAndInItsForm) {
         EXPECT_EQ(Get(scanner.ApiPort(), base + "install?firmware=new.bin").Code(), 0);
         EXPECT_EQ(Get(scanner.ApiPort(), base + "get_version").Data(), "v1.5.0");
     }
+}
+
+TEST(SimulatedApi, LagsBehindItsBridgeAndItsInstallAsARealOneDoes) {
+    using namespace std::chrono_literals;
+    Scanner scanner({.webApiDelay = 1s, .firmwareCheckTime = 300ms, .oldFirmwareTime = 2s});
+    const quint16 port = scanner.ApiPort();
+    const auto isUp = [port] { return Get(port, "/api/v2/firmware/get_version").status == 200; };
+    EXPECT_EQ(Get(port, "/api/get_version").status, 503);
+    EXPECT_EQ(Get(port, "/hms.yaml").status, 200);
+    ASSERT_TRUE(Eventually(isUp));
+
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(
+        Upload(scanner, "/api/v2/firmware/upload?firmware=new.bin", R"(name="file"; ")", MakeFirmware("v1.5.0")).Code(),
+        0);
+    EXPECT_GE(clock.elapsed(), 300);
+    EXPECT_EQ(Get(port, "/api/v2/firmware/install?firmware=new.bin").Code(), 0);
+    EXPECT_FALSE(isUp());
+    ASSERT_TRUE(Eventually(isUp));
+    EXPECT_EQ(Get(port, "/api/v2/firmware/get_version").Data(), "v1.4.0");
+    EXPECT_EQ(scanner.FirmwareVersion(), "v1.5.0");
+    EXPECT_TRUE(Eventually([port] { return Get(port, "/api/v2/firmware/get_version").Data() == "v1.5.0"; }));
 }
 
 TEST(SimulatedApi, ChecksTheBodiesOfSettings) {

@@ -36,6 +36,8 @@ void ScriptedHttp::Fail(const QString& urlPart, Engine::HttpFailure failure) {
 void ScriptedHttp::Progress(const QString& urlPart, float fraction) {
     const auto pending = Expect(urlPart);
     pending->observer.onActivity();
+    if (fraction >= 1 && !pending->request.body.isEmpty() && pending->observer.onSent)
+        pending->observer.onSent();
     if (pending->request.onProgress)
         pending->request.onProgress(fraction);
 }

@@ -14,6 +14,9 @@ using Engine::HttpResponse;
 
 enum class Logging { Nothing, Failures };
 
+/// A scanner checks a firmware package before it answers the upload.
+constexpr double UploadAnswerSeconds = 10 * 60;
+
 /// Reports a successful exchange; by throwing it turns it into a failed one.
 using SuccessReport = std::function<void(const HttpResponse&)>;
 using FailureReport = std::function<void(const HttpResponse&)>;
@@ -93,8 +96,9 @@ bool IsWebUrl(const QString& url) {
     return Engine::IsWebUrl(QUrl(url));
 }
 
-void FastGet(const QString& url, const QString& body, JsonCallback completeCallback, int timeout) {
-    SendJsonCall({.method = "GET", .url = url, .body = body.toUtf8()}, timeout, Logging::Failures, completeCallback);
+void FastGet(const QString& url, const QString& body, JsonCallback completeCallback, int timeout, Resend resend) {
+    SendJsonCall({.method = "GET", .url = url, .body = body.toUtf8(), .sendOnce = resend == Resend::Never}, timeout,
+                 Logging::Failures, completeCallback);
 }
 
 void FastPost(const QString& url, const QString& body, JsonCallback completeCallback, int timeout) {
@@ -117,7 +121,7 @@ Engine::Task<std::optional<Engine::Json>> GetRequestAsync(QString url) {
 
 bool RefuseEnvelope(const QByteArray& head) {
     // A refusal may come without its data, and no file of the scanner's is a JSON object with a code.
-    return !Envelope::From(Engine::ParseJsonObject(head));
+    return !Envelope::HasCode(Engine::ParseJsonObject(head));
 }
 
 void DownloadFile(const QString& url, const QString& filePath, const QString& method, CompleteCallback completeCallback,
@@ -152,12 +156,18 @@ void UploadFile(const QString& url, const Engine::HttpHeaders& header, const Mul
     HttpRequest request = MakeTransfer(url, "POST", processCallback);
     request.headers = header;
     request.body = uploadHandler;
+    request.answerSeconds = UploadAnswerSeconds;
     if (!form.IsEmpty())
         request.headers["Content-Type"] = form.ContentType();
 
     const auto succeed = [completeCallback, url](const HttpResponse& response) {
-        if (const auto reply = Envelope::From(Engine::ParseJsonObject(response.body)); reply && !reply->Succeeded())
-            throw Engine::Error(Engine::Format("Failed, code={0}, msg={1}", reply->code, reply->msg));
+        // A reply without an envelope is the scanner's plain acknowledgement.
+        const auto json = Engine::ParseJsonObject(response.body);
+        if (Envelope::HasCode(json)) {
+            const Envelope reply = Envelope::Require(json);
+            if (!reply.Succeeded())
+                throw Engine::Error(Engine::Format("Failed, code={0}, msg={1}", reply.code, reply.msg));
+        }
         LogSuccess(url);
         Call(completeCallback, true, response.body);
     };

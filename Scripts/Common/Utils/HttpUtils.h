@@ -41,8 +41,13 @@ QString WithQuery(const QString& url, const std::vector<std::pair<QString, QStri
 /// Whether `url` is an http or https URL with a host.
 bool IsWebUrl(const QString& url);
 
+/// Whether the transport may send a GET again by itself, when the peer closes without a reply. A command that must
+/// not run twice goes out once, as every POST does.
+enum class Resend { Allowed, Never };
+
 // Calls whose reply is a JSON object. An empty `body` sends none. Only FastGet logs its failures.
-void FastGet(const QString& url, const QString& body, JsonCallback completeCallback, int timeout = DefaultTimeout);
+void FastGet(const QString& url, const QString& body, JsonCallback completeCallback, int timeout = DefaultTimeout,
+             Resend resend = Resend::Allowed);
 void FastPost(const QString& url, const QString& body, JsonCallback completeCallback, int timeout = DefaultTimeout);
 
 /// Throws Engine::Error when the request fails; none for a reply that is no JSON object. Stop the task to cancel it.

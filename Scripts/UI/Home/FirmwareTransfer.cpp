@@ -43,7 +43,8 @@ void SendPackage(const QString& name, const QByteArray& package, const Utils::Co
 
 Engine::Task<bool> RequestInstall(QString name) {
     const QString url = DeviceApi::Url(DeviceApi::FirmwareInstall, {{"firmware", name}});
-    const auto reply = co_await Common::GetEnvelope(url, InstallTimeout);
+    // The device may be busy installing when a second request would come.
+    const auto reply = co_await Common::GetEnvelope(url, InstallTimeout, Utils::Resend::Never);
     co_return reply && reply->Succeeded();
 }
 

@@ -26,6 +26,7 @@ void FirmwareUpdate::FollowProfile() {
         return;
     localFirmwareInfo = remoteFirmwareInfo = {};
     _localPath.clear();
+    _installedPath.clear();
     needDownloadFirmware = needInstallFirmware = false;
     hasUpdateLocalFirmwareInfo = hasUpdateRemoteFirmwareInfo = false;
     FirmwareDownloadCheckDialog.TurnOff();
@@ -122,7 +123,8 @@ void FirmwareUpdate::OnDeviceReply(bool success, const Engine::Json& reply) {
 
     auto& installed = deviceFirmwareInfo.version;
     installed = Common::Version::TryParse(Common::JsonToken(envelope->data).As<QString>().value_or(""));
-    needInstallFirmware = installed && localFirmwareInfo.version > installed && SystemMonitor::systemInfo;
+    needInstallFirmware =
+        installed && localFirmwareInfo.version > installed && SystemMonitor::systemInfo && _localPath != _installedPath;
     // The cloud service may have answered before the device did.
     if (installed == remoteFirmwareInfo.version) {
         needDownloadFirmware = false;
@@ -165,7 +167,8 @@ void FirmwareUpdate::Download() {
 void FirmwareUpdate::Install() {
     if (!DeviceIsFree())
         return _links.toast.ShowMessage(LocaleManager::tr("作业中，禁止此操作"), 2);
-    _transfer.Install(_localPath, [this, version = localFirmwareInfo.version] {
+    _transfer.Install(_localPath, [this, path = _localPath, version = localFirmwareInfo.version] {
+        _installedPath = path;
         deviceFirmwareInfo.version = version;
         needInstallFirmware = false;
         OnChanged.Invoke();

@@ -69,6 +69,8 @@ private:
     int _type = 0;
     /// Where the file of `localFirmwareInfo` is: among the downloads or among the shipped files.
     QString _localPath;
+    /// The package installed in this run. The device restarts with it, and may report its old version for a while.
+    QString _installedPath;
     bool hasUpdateLocalFirmwareInfo = false;
     bool hasUpdateRemoteFirmwareInfo = false;
     bool firstTimeShowFirmwareInstallCheckDialog = true;

@@ -1,11 +1,21 @@
 #include "Scripts/UI/Scan/AutomaticStop.h"
 
 #include "Scripts/LocaleManager.h"
+#include "Scripts/SystemMonitor.h"
 #include "Scripts/UI/RecordPanel.h"
 #include "engine/core/Format.h"
 #include "engine/tasks/Waits.h"
 
 namespace Quorvel::UI {
+namespace {
+
+/// By the freshest status, not the screen's last pass: the count goes on while the operator looks at another screen.
+bool IsRecording() {
+    const auto& status = SystemMonitor::systemInfo;
+    return status && Types::StateRecordType(status->record.statusCode) == Types::StateRecordType::StateRecord;
+}
+
+} // namespace
 
 QString AutomaticStop::StorageFormat(const RecordPanel& panel) {
     return Engine::Format(LocaleManager::tr("剩余空间不足{0}G\n<color=#{1}>{{0}}</color>秒后将自动保存并结束工程"),
@@ -30,24 +40,27 @@ void AutomaticStop::Check(Resource& resource, bool isEnoughCur) {
 }
 
 Engine::Task<> AutomaticStop::SetCountDownPanel(Resource* resource, int count) {
-    const ScanState& state = _panel.State();
     CountDownDialog& dialog = *_panel.countDownDialog;
     dialog.TurnOn();
-    for (int secondsLeft = count - 1; state.recordStatusCur == Types::StateRecordType::StateRecord; --secondsLeft) {
+    // Countdowns that overlap end in one stop: the status may still say StateRecord when the second ends.
+    if (_countdowns++ == 0)
+        _stopSent = false;
+    for (int secondsLeft = count - 1; IsRecording(); --secondsLeft) {
         if (secondsLeft == 0) {
-            _panel.RequestRecord();
+            if (!std::exchange(_stopSent, true)) {
+                _panel.StopRecord();
+                _panel.ExpectSave();
+            }
             break;
         }
         dialog.TextMessage.SetRichText(Engine::Format(resource->messageFormat(_panel), secondsLeft));
-        // While the screen is closed its state is stale, and nobody would see the count.
-        do {
-            co_await Engine::Seconds(1);
-        } while (!_panel.IsOn());
+        co_await Engine::Seconds(1);
     }
+    --_countdowns;
     dialog.TurnOff();
 
     // A lost link must not cost the scan its protection: the countdown starts afresh when the link is back.
-    if (!state.isConnectedCur)
+    if (!SystemMonitor::systemInfo)
         resource->isEnoughPre = true;
 }
 

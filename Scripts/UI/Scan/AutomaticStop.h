@@ -9,6 +9,7 @@ namespace Quorvel::UI {
 class RecordPanel;
 
 /// Stops a recording after a countdown when the disk or the battery runs low, while the scanner can still save it.
+/// The countdown goes on whichever screen the operator has open.
 class AutomaticStop : public Engine::TaskOwner {
 public:
     explicit AutomaticStop(RecordPanel& panel) : _panel(panel) {}
@@ -32,6 +33,8 @@ private:
     RecordPanel& _panel;
     Resource _storage{StorageFormat};
     Resource _battery{BatteryFormat};
+    int _countdowns = 0;
+    bool _stopSent = false;
 };
 
 } // namespace Quorvel::UI

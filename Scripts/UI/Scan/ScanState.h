@@ -28,6 +28,9 @@ struct ScanState {
     /// Begins a pass; `status` is null while there is none.
     void Advance(const Common::SystemInfo* status);
 
+    /// A stop went out unseen: the next pass takes the scan for saving, as it would after a press.
+    void ExpectSave() { recordStatusCur = RecordType::StateSave; }
+
     /// Initialising or recording.
     bool IsScanning() const {
         return recordStatusCur == RecordType::StateInit || recordStatusCur == RecordType::StateRecord;

@@ -66,22 +66,22 @@ TEST_F(HttpUtilsTest, DownloadsHandOverTheirBytesAndProgress) {
 }
 
 TEST_F(HttpUtilsTest, AnEnvelopeNeverReplacesADownloadedFile) {
-    for (const QByteArray reply : {"# .PCD", R"({"code":3,"msg":"no such project"})"}) {
+    for (const QByteArray reply : {"# .PCD", R"({"code":3,"msg":"no such project"})", R"({"code":"0"})"}) {
         Utils::DownloadFile(url, DataPath("a"), "Post", owner.Guard(note), {}, Utils::RefuseEnvelope);
         Http().Reply(url, reply);
     }
-    EXPECT_THAT(outcomes, ElementsAre(true, false));
+    EXPECT_THAT(outcomes, ElementsAre(true, false, false));
     EXPECT_EQ(Engine::ReadFile(DataPath("a")), "# .PCD");
 }
 
 TEST_F(HttpUtilsTest, AnUploadThatTheScannerRefusesHasFailed) {
     Common::MultipartForm form;
     form.AddFile("firmware", "a\"\r\nb.bin", "bytes");
-    for (const QByteArray reply : {R"({"code":0})", "OK", R"({"code":7,"msg":"bad image"})"}) {
+    for (const QByteArray reply : {R"({"code":0})", "OK", R"({"code":7,"msg":"bad image"})", R"({"code":false})"}) {
         Utils::UploadFile(url, {}, form, form.Encode(), note);
         Http().Reply(url, reply);
     }
-    EXPECT_THAT(outcomes, ElementsAre(true, true, false));
+    EXPECT_THAT(outcomes, ElementsAre(true, true, false, false));
     EXPECT_TRUE(log.Has("code=7, msg=bad image"));
 
     const Engine::HttpRequest& request = Http().requests.at(0);
@@ -114,6 +114,9 @@ TEST(HttpUtils, WireFormats) {
                                                        "Content-Type: application/octet-stream\r\n\r\nx\r\n--B--\r\n");
 
     EXPECT_EQ(Envelope::Parse(R"({"code":2,"msg":"gone","data":null})").value().msg, "gone");
+    EXPECT_EQ(Envelope::From(Json::parse(R"({"code":-3})")).value().code, -3);
+    for (const char* code : {"false", "0.4", "0.0", R"("0")", "null", "4294967296"})
+        EXPECT_FALSE(Envelope::From(Json::parse(QString(R"({"code":%1})").arg(code).toStdString()))) << code;
     for (const char* other : {R"({"code":2,"msg":"gone"})", R"({"code":{},"msg":"","data":1})", "PNG code msg data"})
         EXPECT_FALSE(Envelope::Parse(other)) << other;
 }

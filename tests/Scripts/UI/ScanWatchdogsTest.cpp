@@ -134,6 +134,21 @@ TEST_F(AutomaticStopTest, NothingIsSentForADropOutsideARecordingOrAfterAStopByHa
     EXPECT_EQ(Stops(), 0U);
 }
 
+TEST_F(AutomaticStopTest, CountdownsThatOverlapSendOneStop) {
+    SetFreeDisk(6 * GiB);
+    DrainTheBatteryWhileRecording();
+    Passes(30);
+    SetFreeDisk(4 * GiB);
+    Passes(100);
+    EXPECT_EQ(Stops(), 1U);
+
+    GoThrough(StateReady, StateInit, StateRecord);
+    SetFreeDisk(6 * GiB);
+    DrainTheBatteryWhileRecording();
+    Passes(100);
+    EXPECT_EQ(Stops(), 2U) << "a later scan is stopped too";
+}
+
 TEST_F(AutomaticStopTest, ACountdownThatALostLinkBrokeOffStartsAgainWithTheLink) {
     DrainTheBatteryWhileRecording();
     PassesWithoutStatus(100);
@@ -144,15 +159,27 @@ TEST_F(AutomaticStopTest, ACountdownThatALostLinkBrokeOffStartsAgainWithTheLink)
     EXPECT_EQ(Stops(), 1U);
 }
 
-TEST_F(AutomaticStopTest, ACountdownWaitsWhileTheScreenIsClosed) {
-    DrainTheBatteryWhileRecording();
-    app.scan.btnHome.tap();
-    Passes(200);
-    EXPECT_EQ(Stops(), 0U);
+TEST_F(AutomaticStopTest, TheCountGoesOnWhileTheScreenIsClosed) {
+    for (const auto stateMeanwhile : {StateRecord, StateSave}) {
+        SCOPED_TRACE(static_cast<int>(stateMeanwhile));
+        const std::size_t stopsBefore = Stops();
+        DrainTheBatteryWhileRecording();
+        app.scan.btnHome.tap();
+        Passes(40);
+        status.record.statusCode = static_cast<int>(stateMeanwhile);
+        Passes(45);
+        EXPECT_EQ(Stops(), stopsBefore);
+        Passes(65);
+        EXPECT_EQ(Stops(), stopsBefore + (stateMeanwhile == StateRecord ? 1 : 0));
+        EXPECT_FALSE(countdown.IsOn());
 
-    OpenScanScreen();
-    Passes(100);
-    EXPECT_EQ(Stops(), 1U);
+        status.record.statusCode = static_cast<int>(StateReady);
+        OpenScanScreen();
+        if (stateMeanwhile == StateRecord) {
+            ASSERT_TRUE(panel.RemindRecordSaveFinishDialog->IsOn()) << "as after a press";
+            panel.RemindRecordSaveFinishDialog->BtnYes.tap();
+        }
+    }
 }
 
 } // namespace

@@ -213,19 +213,28 @@ TEST_F(UpdatesTest, InstallsTheNewestFileFromWhereItIsAndHoldsAt99UntilTheDevice
     const Engine::HttpRequest upload = Http().Requests("/firmware/upload?firmware=f%26g_v1.5.bin").at(0);
     EXPECT_TRUE(upload.body.startsWith("------WebKitFormBoundary") && upload.body.contains("shipped bytes"));
     Http().Progress("/firmware/upload", 1);
+    Advance(75);
     Http().Reply("/firmware/upload", R"({"code":0})");
     EXPECT_EQ(progress.TextProgress.Text(), "99%");
     EXPECT_FALSE(progress.BtnExit.IsInteractable());
 
+    EXPECT_TRUE(Http().Requests("/firmware/install").at(0).sendOnce);
     Http().Reply("/firmware/install?firmware=f%26g_v1.5.bin", R"({"code":0})");
     EXPECT_EQ(progress.SliderProgress.Value(), 100);
     EXPECT_EQ(firmware.TextDeviceFirmwareVersion.Text(), "On the scanner: v1.5.0");
     EXPECT_FALSE(updates.BtnFirmwareInstall.IsVisible());
+
+    progress.BtnExit.tap();
+    DeviceRuns("v1.4");
+    Frames(2);
+    EXPECT_FALSE(updates.BtnFirmwareInstall.IsVisible() || updates.ImageRedDot.IsVisible());
+    EXPECT_FALSE(firmware.FirmwareInstallDialog.IsOn());
 }
 
 TEST(FirmwareInstall, FailsIntoADialogThatCanBeLeft) {
-    enum Mishap { FileGone, UploadDropped, UploadRefused, InstallRefused, InstallUnanswered };
-    for (const Mishap mishap : {FileGone, UploadDropped, UploadRefused, InstallRefused, InstallUnanswered}) {
+    enum Mishap { FileGone, UploadDropped, UploadRefused, UploadUnanswered, InstallRefused, InstallUnanswered };
+    for (const Mishap mishap :
+         {FileGone, UploadDropped, UploadRefused, UploadUnanswered, InstallRefused, InstallUnanswered}) {
         SCOPED_TRACE(mishap);
         UpdatingApp home;
         home.Place("Firmware/3/f_v1.5.bin");
@@ -233,10 +242,16 @@ TEST(FirmwareInstall, FailsIntoADialogThatCanBeLeft) {
         if (mishap == FileGone)
             QFile::remove(home.DataPath("Firmware/3/f_v1.5.bin"));
         home.app.home.BtnYesFirmwareInstallDialog.tap();
-        if (mishap == UploadDropped)
+        if (mishap == UploadDropped) {
             home.Http().Fail("/firmware/upload");
-        else if (mishap != FileGone)
+        } else if (mishap == UploadUnanswered) {
+            home.Http().Progress("/firmware/upload", 1);
+            home.Advance(599);
+            EXPECT_EQ(home.progress.TextProgress.Text(), "99%");
+            home.Advance(1.1);
+        } else if (mishap != FileGone) {
             home.Http().Reply("/firmware/upload", mishap == UploadRefused ? R"({"code":7})" : R"({"code":0})");
+        }
         EXPECT_EQ(home.Http().IsPending("/firmware/install"), mishap >= InstallRefused);
         if (mishap == InstallRefused)
             home.Http().Reply("/firmware/install", R"({"code":7})");
