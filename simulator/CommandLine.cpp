@@ -29,6 +29,7 @@ QList<QCommandLineOption> Options(const ScannerOptions& scanner) {
         {"api", "Its API (the one that goes with the software).", "version"},
         option("point-rate", "count", "Points a second", scanner.pointRate),
         option("camera-size", "size", "Width and height of the camera pictures", cameraSize),
+        option("health-codes", "count", "Codes that hms.yaml explains, made up beyond its own", scanner.healthCodes),
         option("rtcm-source", "source", "external, internal or forbidden", "external"),
         {"escape-slashes", "Write rosbridge's other spelling of JSON."},
         option("data", "folder", "Where the projects last", data),
@@ -106,6 +107,7 @@ void ReadScanner(const QCommandLineParser& parser, ScannerOptions& scanner) {
     scanner.dataFolder = parser.value("data");
     scanner.pointRate = Number(parser, "point-rate", 5'000'000);
     scanner.cameraSize = CameraSize(parser.value("camera-size"));
+    scanner.healthCodes = Number(parser, "health-codes", 100'000);
     if (parser.isSet("usb"))
         scanner.addresses += UsbAddress;
 }

@@ -42,6 +42,7 @@ struct ScannerOptions {
     QString dataFolder;         ///< Empty: a temporary folder, removed with the scanner.
     int seededProjects = 0;     ///< Finished projects that a new data folder starts with.
     int previewPoints = 20'000; ///< The most points in a project's Preview.pcd.
+    int healthCodes = 0;        ///< What its hms.yaml explains: beyond its own codes, made-up ones of several KiB.
 
     int pointRate = 20'000; ///< Points a second.
     int cameraRate = 2;     ///< Pictures a second and side, from 0 to 10.

@@ -4,6 +4,8 @@ namespace Quorvel::Common {
 namespace {
 
 constexpr int MaxDepth = 32;
+/// What aliases may add once written out. Walking them costs far more a byte than reading text does.
+constexpr qsizetype AliasRoom = 256 * 1024;
 
 [[noreturn]] void Refuse(const std::string& reason) {
     throw YAML::Exception(YAML::Mark::null_mark(), reason);
@@ -33,7 +35,8 @@ YAML::Node LoadYaml(const QByteArray& text, qsizetype maxBytes) {
     if (text.size() > maxBytes)
         Refuse("the document is too large");
     const YAML::Node root = YAML::Load(text.toStdString());
-    Weigh(root, 0, maxBytes);
+    qsizetype bytesLeft = std::min(maxBytes, text.size() + AliasRoom);
+    Weigh(root, 0, bytesLeft);
     return root;
 }
 

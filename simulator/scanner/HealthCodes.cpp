@@ -30,17 +30,29 @@ constexpr Entry Entries[] = {
 
 } // namespace
 
-QByteArray Table() {
+QByteArray Table(int codes) {
     QString yaml = "version: \"v1.2\"\ncodes:\n";
+    const auto add = [&yaml](unsigned code, const QString& module, const QString& english, const QString& chinese) {
+        yaml += QString("  - 0x%1:\n"
+                        "      module: %2\n"
+                        "      level: %3\n"
+                        "      translate:\n"
+                        "        en: \"%4\"\n"
+                        "        zh: \"%5\"\n")
+                    .arg(QString::number(code, 16).toUpper().rightJustified(8, '0'))
+                    .arg(module, QString((code & 0xFF) == 3 ? "error" : "warning"), english, chinese);
+    };
     for (const Entry& entry : Entries)
-        yaml += QString::asprintf("  - 0x%08X:\n"
-                                  "      module: %s\n"
-                                  "      level: %s\n"
-                                  "      translate:\n"
-                                  "        en: \"%s\"\n"
-                                  "        zh: \"%s\"\n",
-                                  entry.code, entry.module, (entry.code & 0xFF) == 3 ? "error" : "warning",
-                                  entry.english, entry.chinese);
+        add(entry.code, entry.module, entry.english, entry.chinese);
+    // Made up, of modules that the app does not know, and explained at length.
+    for (int k = 0; k < codes - std::ssize(Entries); ++k) {
+        const unsigned code = unsigned(k / 720 % 256) << 16 | unsigned(0x10 + k / 3 % 240) << 8 | unsigned(1 + k % 3);
+        add(code, "spare",
+            QString("Fault %1 of a large table. Check the module, restart the scanner and try again. ")
+                .arg(k)
+                .repeated(6),
+            QString("第%1号故障：请检查模块，重启设备后再试。").arg(k).repeated(12));
+    }
     return yaml.toUtf8();
 }
 

@@ -29,7 +29,7 @@ inline constexpr unsigned MappingNormal = 0x10701;
 inline constexpr unsigned MappingReady = 0x20701;
 inline constexpr unsigned MappingDrift = 0x40703;
 
-/// The scanner's hms.yaml, which explains every code that is not a normal state.
-QByteArray Table();
+/// The scanner's hms.yaml, which explains every code that is not a normal state, and made-up ones up to `codes`.
+QByteArray Table(int codes = 0);
 
 } // namespace Simulator::Health

@@ -35,7 +35,10 @@ QByteArray Pcd(std::span<const ScanPoint> points) {
                                    "VERSION 0.7\nFIELDS x y z rgb\nSIZE 4 4 4 4\nTYPE F F F U\nCOUNT 1 1 1 1\n"
                                    "WIDTH %1\nHEIGHT 1\nVIEWPOINT 0 0 0 1 0 0 0\nPOINTS %1\nDATA binary\n")
                                .arg(points.size());
-    return header.toLatin1() + PointBytes(points);
+    // As real tools write it: zeros up to a whole page, which a reader must not take for points.
+    constexpr qsizetype PageSize = 4096;
+    QByteArray file = header.toLatin1() + PointBytes(points);
+    return file.append((PageSize - file.size() % PageSize) % PageSize, '\0');
 }
 
 QByteArray Jpeg(const QImage& image) {

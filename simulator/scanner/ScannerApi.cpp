@@ -82,7 +82,10 @@ void ScannerApi::AddCommand(const QByteArray& method, const QString& path, Comma
 
 void ScannerApi::AddPages() {
     _routes["/api/get_version"] = {"GET", [this](auto&) { return Success(VersionText(_device.api)); }};
-    _routes["/hms.yaml"] = {"GET", [](auto&) { return FileReply(Health::Table(), "application/yaml; charset=utf-8"); }};
+    _routes["/hms.yaml"] = {"GET", [this](auto&) {
+                                return FileReply(Health::Table(_device.options.healthCodes),
+                                                 "application/yaml; charset=utf-8");
+                            }};
     _routes["/docs"] = {"GET", [this](auto&) {
                             QString list;
                             for (const auto& [path, route] : _routes.asKeyValueRange())

@@ -8,7 +8,12 @@ namespace {
 
 using namespace Testing;
 
-using HealthJourney = Journey<LiveApp>;
+/// With a fault table of several MiB, as a scanner with many modules has.
+struct LargeTableApp : LiveApp {
+    LargeTableApp() : LiveApp({.healthCodes = 3000}) {}
+};
+
+using HealthJourney = Journey<LargeTableApp>;
 
 TEST_F(HealthJourney, FromHomeToAFailingModulesFaultTextAndBack) {
     const UI::HmsPanel& overview = *app.health.overview;
@@ -24,6 +29,7 @@ TEST_F(HealthJourney, FromHomeToAFailingModulesFaultTextAndBack) {
     Tap(Translated("Hms雷达").In(overview.window));
     Tap(Named("faultDetails"));
     See(WithText("Code: 0x00040003, The LiDAR did not start. Restart the scanner"));
+    EXPECT_EQ(UI::HmsManager::Instance()->HmsCodeDict.size(), 3000U);
     See(Translated("Hms正常").In(detail.window));
     Screenshot("health-detail-fault");
 

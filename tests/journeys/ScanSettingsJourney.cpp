@@ -99,7 +99,9 @@ TEST_F(ScanSettingsJourney, ANetworkCasterThatKeepsItsTableOpenAndRestarts) {
 
 TEST_F(ScanSettingsJourney, TheCameraPanelFollowsTheModel) {
     Tap(settings.btnCaptureSettings);
-    Tap(panel.camera.ValueRangeTimeInterval->BtnPlus);
+    See(panel.camera.RadioFixTime);
+    EXPECT_FALSE(IsShown(panel.camera.ValueRangeTimeInterval->BtnPlus));
+    Screenshot("settings-capture-time");
     Tap(panel.camera.RadioFixDistance);
     Tap(panel.camera.ValueRangeDegreeInterval->BtnPlus);
     Screenshot("settings-capture");

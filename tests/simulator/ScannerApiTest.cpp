@@ -80,7 +80,9 @@ TEST(SimulatedApi, AScanLeavesAProjectThatOutlastsTheScanner) {
     EXPECT_TRUE(Download(scanner, "Yard%201", "metadata.yaml").body.contains("  ctrl_point_num: 1\n"));
     const QByteArray cloud = Download(scanner, "Yard%201", "Preview.pcd").body;
     const QByteArray headerEnd = "POINTS 500\nDATA binary\n";
-    EXPECT_EQ(cloud.size(), cloud.indexOf(headerEnd) + headerEnd.size() + 500 * 16);
+    const qsizetype end = cloud.indexOf(headerEnd) + headerEnd.size() + 500 * 16;
+    EXPECT_EQ(cloud.size() % 4096, 0);
+    EXPECT_EQ(cloud.sliced(end), QByteArray(cloud.size() - end, '\0'));
 }
 
 TEST(SimulatedApi, NoNameLeadsOutOfTheProjectFolder) {

@@ -1,10 +1,12 @@
 #include "Scripts/Render3D/CloudRender/PcdReader.h"
 
+#include "Scripts/Common/Log.h"
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
 
 #include <QByteArrayList>
 #include <QIODevice>
+#include <QtNumeric>
 
 namespace Quorvel::Render3D {
 namespace {
@@ -13,10 +15,15 @@ constexpr qint64 RecordSize = 16;
 /// Far beyond any real header. It keeps us from reading the whole of a file that is something else.
 constexpr qint64 LongestHeader = 1 << 20;
 constexpr qint64 RecordsARead = 4096;
+/// Some tools pad a binary file with zeros to a whole page.
+constexpr qint64 PageSize = 4096;
 
 struct Header {
     QByteArrayList sizes;
     QByteArrayList counts;
+    std::optional<QByteArrayList> points;
+    std::optional<QByteArrayList> width;
+    std::optional<QByteArrayList> height;
     QByteArray form;
 };
 
@@ -38,6 +45,12 @@ std::optional<Header> ReadHeader(QIODevice& file) {
             header.sizes = words.sliced(1);
         else if (words.first() == "COUNT")
             header.counts = words.sliced(1);
+        else if (words.first() == "POINTS")
+            header.points = words.sliced(1);
+        else if (words.first() == "WIDTH")
+            header.width = words.sliced(1);
+        else if (words.first() == "HEIGHT")
+            header.height = words.sliced(1);
         else if (line.startsWith("DATA binary")) {
             header.form = words[1];
             return header;
@@ -61,6 +74,72 @@ void CheckLayout(const Header& header) {
         throw Engine::Error(Engine::Format("Its records have {0} bytes, not {1}.", declared, RecordSize));
 }
 
+/// None for anything but one whole number from 0 up.
+std::optional<qint64> CountOf(const QByteArrayList& words) {
+    bool isNumber = false;
+    const qint64 count = words.size() == 1 ? words[0].toLongLong(&isNumber) : -1;
+    return isNumber && count >= 0 ? std::optional(count) : std::nullopt;
+}
+
+/// Short, as it may be anything.
+QString Quoted(const QByteArrayList& words) {
+    constexpr qsizetype Longest = 24;
+    return '"' + QString::fromLatin1(words.join(' ').left(Longest)) + '"';
+}
+
+/// What the header says, when it says it clearly; a line that is no count is logged and passed over.
+std::optional<qint64> DeclaredRecords(const Header& header) {
+    if (header.points) {
+        if (const auto points = CountOf(*header.points))
+            return points;
+        LOG::LogWarn("PCD header: POINTS " + Quoted(*header.points) + " is no count, so its length gives the points");
+        return std::nullopt;
+    }
+    if (!header.width || !header.height)
+        return std::nullopt;
+    const auto width = CountOf(*header.width);
+    const auto height = CountOf(*header.height);
+    qint64 points = 0;
+    if (width && height && !qMulOverflow(*width, *height, &points))
+        return points;
+    LOG::LogWarn("PCD header: WIDTH " + Quoted(*header.width) + " and HEIGHT " + Quoted(*header.height) +
+                 " give no count, so its length gives the points");
+    return std::nullopt;
+}
+
+/// Whether the bytes from the file's position to its end are what a pad to a whole page leaves.
+bool IsPadding(QIODevice& file) {
+    const qint64 size = file.size() - file.pos();
+    if (size >= PageSize)
+        return false;
+    const QByteArray bytes = file.read(size);
+    if (bytes.size() != size)
+        throw Engine::Error(file.errorString());
+    return std::ranges::all_of(bytes, [](char byte) { return byte == 0; });
+}
+
+/// The records to read: as many as the header says, when the file holds them.
+qint64 RecordCount(QIODevice& file, const Header& header) {
+    const qint64 start = file.pos();
+    const qint64 inFile = (file.size() - start) / RecordSize;
+    const auto declared = DeclaredRecords(header);
+    if (!declared)
+        return inFile;
+    if (*declared > inFile) {
+        LOG::LogWarn(Engine::Format("PCD header: {0} points, but the file holds {1}", *declared, inFile));
+        return inFile;
+    }
+    if (!file.seek(start + *declared * RecordSize))
+        throw Engine::Error(file.errorString());
+    if (!IsPadding(file)) {
+        LOG::LogWarn(Engine::Format("PCD header: {0} points, and the {1} bytes after them are not read", *declared,
+                                    file.size() - start - *declared * RecordSize));
+    }
+    if (!file.seek(start))
+        throw Engine::Error(file.errorString());
+    return *declared;
+}
+
 void DecodeRecords(std::span<const std::uint8_t> bytes, std::vector<DroxPoint>& points) {
     for (; !bytes.empty(); bytes = bytes.subspan(RecordSize)) {
         const DroxPoint place = DroxPoint::At(bytes.first<DroxPoint::PositionSize>());
@@ -78,7 +157,7 @@ std::vector<DroxPoint> ReadPcd(QIODevice& file, std::size_t mostPoints) {
         return {};
     CheckLayout(*header);
 
-    const qint64 records = (file.size() - file.pos()) / RecordSize;
+    const qint64 records = RecordCount(file, *header);
     qint64 left = std::cmp_less(records, mostPoints) ? records : static_cast<qint64>(mostPoints);
     if (!file.seek(file.pos() + (records - left) * RecordSize))
         throw Engine::Error(file.errorString());

@@ -8,9 +8,6 @@ namespace {
 
 using YAML::NodeType;
 
-/// Room for over a thousand codes. The table is read on the main thread.
-constexpr qsizetype LargestTable = 256 * 1024;
-
 /// `node`, which must be of that type; a null node stands for one that is missing or has no value.
 YAML::Node Expect(const YAML::Node& node, NodeType::value type) {
     if (!node || node.IsNull())
@@ -43,7 +40,7 @@ CodeData ReadCodeData(const YAML::Node& node) {
 
 std::optional<YamlRoot> YamlRoot::Parse(const QByteArray& yaml) {
     try {
-        const YAML::Node document = Expect(Common::LoadYaml(yaml, LargestTable), NodeType::Map);
+        const YAML::Node document = Expect(Common::LoadYaml(yaml, LargestBytes), NodeType::Map);
         if (document.IsNull())
             return std::nullopt;
 

@@ -23,6 +23,9 @@ struct CodeData {
 
 /// The device's hms.yaml, which explains its health codes.
 struct YamlRoot {
+    /// Far above any real table, which may take several MiB; a bound against hostile input.
+    static constexpr qsizetype LargestBytes = 16 << 20;
+
     /// None for an empty document. Unknown keys are passed over, and a code is decimal or, after "0x", hexadecimal.
     /// Throws Engine::Error, and nothing else, for a text that is not such a table.
     static std::optional<YamlRoot> Parse(const QByteArray& yaml);

@@ -118,14 +118,23 @@ bool HmsManager::CheckDiskStatus(const SystemInfo& systemInfo) {
 }
 
 void HmsManager::GetHmsYamlCodes() {
-    if (!_checkYamlCor)
+    if (!_checkYamlCor || std::exchange(_yamlTooLarge, false))
         _checkYamlCor = StartTask(CheckHmsYamlCodes());
 }
 
 Engine::Task<> HmsManager::CheckHmsYamlCodes() {
+    constexpr double MiB = 1 << 20;
     const QString url = DeviceApi::HealthCodesUrl();
     for (;;) {
         if (const auto body = co_await FetchYaml(url)) {
+            if (body->size() > YamlRoot::LargestBytes) {
+                // Not worth many megabytes every half second: the overview asks again when it next opens.
+                LOG::LogErr(Engine::Format("Cannot read {0}: its {1:.1f} MiB are more than the {2:.0f} MiB that a "
+                                           "table may have. It is asked for again when the health screen opens.",
+                                           url, double(body->size()) / MiB, double(YamlRoot::LargestBytes) / MiB));
+                _yamlTooLarge = true;
+                co_return;
+            }
             _yamlText = *body;
             try {
                 _yamlRoot = YamlRoot::Parse(_yamlText);

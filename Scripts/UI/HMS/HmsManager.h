@@ -43,7 +43,7 @@ public:
     static int CheckDiskStateIndex(const Common::SystemInfo& systemInfo);
     static bool CheckDiskStatus(const Common::SystemInfo& systemInfo);
 
-    /// Starts loading hms.yaml, once in a run.
+    /// Starts loading hms.yaml, once in a run; again after a table that was too large.
     void GetHmsYamlCodes();
 
     /// Fetches hms.yaml and logs every code in it.
@@ -66,6 +66,7 @@ private:
     QByteArray _yamlText;
     std::optional<YamlRoot> _yamlRoot;
     std::optional<Engine::TaskHandle> _checkYamlCor;
+    bool _yamlTooLarge = false;
     bool _inited = false;
     bool _onHms = false;
     bool _hmsActivePre = false;

@@ -34,7 +34,9 @@ void CameraSettings::ApplyVariant(bool manualCapture) {
     ProjectNameDialogPanel.setHeight(manualCapture ? ManualCaptureNamePanelHeight : 0);
     Q_EMIT variantChanged();
     CaptureModeGroup.SetActive(!manualCapture);
-    TimeIntervalGroup.SetActive(!manualCapture);
+    // Hidden from the start on every model; the capture mode sends its stored value.
+    if (manualCapture)
+        TimeIntervalGroup.SetActive(false);
     BtnCamSetting.SetActive(manualCapture);
 }
 

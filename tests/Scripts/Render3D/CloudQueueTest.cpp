@@ -1,6 +1,7 @@
 #include "Scripts/Render3D/CloudRender/CloudQueue.h"
 
 #include "engine/core/Error.h"
+#include "simulator/Scanner.h"
 #include "tests/support/Clouds.h"
 #include "tests/support/TestRuntime.h"
 
@@ -17,6 +18,18 @@ constexpr float Infinity = std::numeric_limits<float>::infinity();
 
 struct CloudQueueTest : testing::Test, TestRuntime {
     CloudQueue queue;
+
+    /// As some tools write it: the whole header, then the records and zeros up to a whole page.
+    QString WritePaddedPcd(const Points& points, const QByteArray& countLines) const {
+        constexpr qint64 PageSize = 4096;
+        QFile file(WritePcd(DataPath("padded.pcd"), points,
+                            "# .PCD v0.7 - Point Cloud Data file format\nVERSION 0.7\nFIELDS x y z rgb\nSIZE 4 4 4 4\n"
+                            "TYPE F F F U\nCOUNT 1 1 1 1\n" +
+                                countLines + "DATA binary\n"));
+        EXPECT_TRUE(file.open(QIODevice::Append));
+        EXPECT_GE(file.write(QByteArray(PageSize - file.size() % PageSize, '\0')), 16);
+        return file.fileName();
+    }
 };
 
 TEST_F(CloudQueueTest, ReadsThePositionAtTheStartAndTheColourWhereTheMessageSays) {
@@ -78,6 +91,45 @@ TEST_F(CloudQueueTest, IgnoresWhatIsNoBinaryPcd) {
 
     EXPECT_EQ(queue.Count(), 0);
     EXPECT_THAT(log.Lines(), IsEmpty());
+}
+
+TEST_F(CloudQueueTest, ReadsNoMoreRecordsThanThePaddedFileSays) {
+    const Points points = NumberedPoints(40'000, 1);
+    for (const auto& [count, lines] :
+         {std::pair{40'000, "WIDTH 40000\nHEIGHT 1\nVIEWPOINT 0 0 0 1 0 0 0\nPOINTS 40000\n"},
+          {40'000, "WIDTH 200\nHEIGHT 200\nVIEWPOINT 0 0 0 1 0 0 0\n"},
+          {0, "WIDTH 0\nHEIGHT 1\nVIEWPOINT 0 0 0 1 0 0 0\nPOINTS 0\n"}}) {
+        queue.Clear();
+        queue.Push(WritePaddedPcd(Points(points.begin(), points.begin() + count), lines));
+        EXPECT_THAT(queue.points, ElementsAreArray(points.begin(), points.begin() + count)) << lines;
+    }
+    EXPECT_THAT(log.Lines(), IsEmpty());
+}
+
+TEST_F(CloudQueueTest, CountsTheRecordsByLengthWhereTheHeaderCountIsWrong) {
+    for (const auto& [lines, count, warning] :
+         {std::tuple{"POINTS -5\n", 5, R"(POINTS "-5" is no count)"},
+          {"POINTS five\n", 5, R"(POINTS "five" is no count)"},
+          {"POINTS\n", 5, R"(POINTS "" is no count)"},
+          {"POINTS 6\n", 5, "6 points, but the file holds 5"},
+          {"WIDTH 5\nHEIGHT 1.0\n", 5, "give no count"},
+          {"WIDTH 4294967296\nHEIGHT 4294967296\n", 5, "give no count"},
+          {"POINTS 3\n", 3, "3 points, and the 32 bytes after them are not read"},
+          {"POINTS 0\n", 0, "0 points, and the 80 bytes after them are not read"}}) {
+        queue.Clear();
+        log.entries.clear();
+        queue.Push(WritePcd(DataPath("a.pcd"), NumberedPoints(5, 1), lines + PcdHeader));
+        EXPECT_THAT(queue.points, ElementsAreArray(NumberedPoints(count, 1))) << lines;
+        EXPECT_TRUE(log.Has(warning) && log.Lines().size() == 1) << lines;
+    }
+}
+
+TEST_F(CloudQueueTest, ReadsTheSimulatorsPreviewWhole) {
+    const Simulator::Scanner scanner({.seededProjects = 1, .previewPoints = 3000});
+    queue.Push(scanner.ProjectFolder(scanner.Projects().at(0)) + "/Preview.pcd");
+
+    EXPECT_EQ(queue.Count(), 3000);
+    EXPECT_THAT(queue.points, Not(Contains(DroxPoint{})));
 }
 
 TEST_F(CloudQueueTest, RefusesAFileThatWouldBeDrawnAsNoise) {

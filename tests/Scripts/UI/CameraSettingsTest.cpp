@@ -44,6 +44,17 @@ TEST_F(CameraSettingsTest, TheCaptureModePrecedesEveryScanUnlessCaptureIsManual)
     EXPECT_TRUE(!camera.BtnCamSetting.IsVisible() && camera.CaptureModeGroup.IsVisible());
 }
 
+TEST_F(CameraSettingsTest, TheTimeIntervalStaysHiddenWithoutManualCapture) {
+    EXPECT_FALSE(camera.TimeIntervalGroup.IsVisible());
+    StartScan();
+    app.windows.record.TurnOff();
+    app.windows.record.TurnOn();
+    app.scanSettings.btnCaptureSettings.tap();
+
+    EXPECT_TRUE(camera.CaptureModeGroup.IsVisible() && camera.RadioFixTime.IsOn());
+    EXPECT_FALSE(camera.TimeIntervalGroup.IsVisible());
+}
+
 TEST_F(CameraSettingsTest, SyncSendsBothRequestsAndKeepsAFailureInSight) {
     camera.RadioRes2016x1520.tap();
     camera.ValueRangeSaveInterval->Set(0.7F);

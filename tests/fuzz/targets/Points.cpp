@@ -8,6 +8,8 @@
 #include <QBuffer>
 
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <ranges>
 
 namespace Fuzz {
@@ -65,6 +67,28 @@ Points ReadFile(QByteArray bytes, std::size_t mostPoints) {
     return ReadPcd(file, mostPoints);
 }
 
+/// The records that `header` says the file has, read the slow way; none where it does not say so clearly.
+std::optional<qint64> DeclaredRecords(const QByteArray& header) {
+    std::map<QByteArray, QByteArrayList> lines;
+    for (const QByteArray& line : header.split('\n')) {
+        const QByteArrayList words = line.simplified().split(' ');
+        lines[words.first()] = words.sliced(1);
+    }
+    const auto count = [&lines](const QByteArray& key) -> std::optional<qint64> {
+        bool isNumber = false;
+        const auto& words = lines[key];
+        const qint64 value = words.size() == 1 ? words[0].toLongLong(&isNumber) : -1;
+        return isNumber && value >= 0 ? std::optional(value) : std::nullopt;
+    };
+    if (lines.contains("POINTS"))
+        return count("POINTS");
+    const auto width = count("WIDTH");
+    const auto height = count("HEIGHT");
+    if (!width || !height || *width > std::numeric_limits<qint64>::max() / std::max<qint64>(*height, 1))
+        return std::nullopt;
+    return *width * *height;
+}
+
 } // namespace
 
 /// The input is the point step and one field's offset, in four bytes each, that field's name in three, and the data.
@@ -102,8 +126,11 @@ bool ReadPcdFile(const QByteArray& input) {
 
     const qsizetype dataLine = ('\n' + input).indexOf("\nDATA binary");
     Require(dataLine >= 0, "only binary files have points");
-    const QByteArray body = input.sliced(input.indexOf('\n', dataLine) + 1);
-    const QByteArray records = body.chopped(body.size() % RecordSize);
+    const qsizetype bodyStart = input.indexOf('\n', dataLine) + 1;
+    const QByteArray body = input.sliced(bodyStart);
+    const qint64 inFile = body.size() / RecordSize;
+    const QByteArray records =
+        body.left(std::min(DeclaredRecords(input.left(bodyStart)).value_or(inFile), inFile) * RecordSize);
     Require(points == ReferencePoints(records, RecordSize, 12, 3), "the points are the file's finite ones");
     Require(ReadFile(input, Room) == ReferencePoints(records.right(Room * RecordSize), RecordSize, 12, 3),
             "of a file that is too long, the end is read");

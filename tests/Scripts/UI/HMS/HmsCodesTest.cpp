@@ -50,7 +50,7 @@ TEST(HmsCodes, RefusesWhatIsNoTableOrWouldCostTooMuchToRead) {
         {"aliases of aliases", laughs},
         {"many aliases of a long text",
          "x: &x " + QByteArray(100'000, 'a') + "\ncodes:\n" + QByteArray("- 1: {module: *x}\n").repeated(100)},
-        {"a huge file", "#" + QByteArray(1 << 20, ' ')},
+        {"a huge file", "#" + QByteArray(YamlRoot::LargestBytes, ' ')},
     };
     for (const auto& [name, yaml] : cases)
         EXPECT_THROW(YamlRoot::Parse(yaml), Engine::Error) << name;

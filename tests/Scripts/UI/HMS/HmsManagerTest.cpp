@@ -1,4 +1,5 @@
 #include "Scripts/Settings.h"
+#include "simulator/scanner/HealthCodes.h"
 #include "tests/support/HealthApp.h"
 
 namespace Quorvel::UI {
@@ -93,6 +94,30 @@ TEST_F(HmsManagerTest, AMalformedTableIsLoggedAndNotAskedForAgain) {
     EXPECT_TRUE(manager.HmsCodeDict.empty());
     EXPECT_EQ(Http().Requests("hms.yaml").size(), 1U);
     EXPECT_TRUE(log.Has("Cannot read http://"));
+}
+
+TEST_F(HmsManagerTest, ATableOfSeveralMegabytesIsReadWhole) {
+    const QByteArray table = Simulator::Health::Table(3000);
+    ASSERT_GT(table.size(), 3 << 20);
+    manager.GetHmsYamlCodes();
+    Http().Reply("hms.yaml", table);
+
+    EXPECT_EQ(manager.HmsCodeDict.size(), 3000U);
+    EXPECT_FALSE(log.Has("Cannot read"));
+}
+
+TEST_F(HmsManagerTest, ATableOverTheBoundIsRefusedForItsSizeAndAskedForAtTheNextOpening) {
+    manager.GetHmsYamlCodes();
+    Http().Reply("hms.yaml", Table + QByteArray("\n#") + QByteArray(20 << 20, ' '));
+    Advance(2);
+    EXPECT_EQ(Http().Requests("hms.yaml").size(), 1U);
+    EXPECT_TRUE(log.Has("its 20.0 MiB are more than the 16 MiB"));
+
+    manager.GetHmsYamlCodes();
+    manager.GetHmsYamlCodes();
+    Http().Reply("hms.yaml", Table);
+    EXPECT_EQ(Http().Requests("hms.yaml").size(), 2U);
+    EXPECT_EQ(manager.HmsCodeDict.size(), 1U);
 }
 
 TEST_F(HmsManagerTest, TheDiagnosticLogsEachCode) {
