@@ -229,6 +229,28 @@ TEST_F(View3DJourney, TheTrajectoryKeepsItsWidthOnScreenHoweverNearItPasses) {
     }
 }
 
+/// A replay draws no trajectory of its own: this one is given the walk, to show the line over a preview.
+TEST_F(View3DJourney, TheTrajectoryOverAReplayedPreviewInEachViewMode) {
+    Settings::viewMode = ViewMode::FV;
+    view.cloudRender->filePath = WritePcd(DataPath("Preview.pcd"), BuildingPoints(60'000));
+    Picture();
+    view.odomRender->SetUpdateEnabled(true);
+    for (const Engine::Ros::Odometry& pose : WalkedPoses(88)) {
+        Ros().odom.ReceiveMessage(pose);
+        Advance(0.1);
+    }
+    for (const ViewMode mode : Common::EnumValues<ViewMode>()) {
+        Settings::viewMode = mode;
+        Picture();
+        Screenshot("view3d-trajectory-" + Common::EnumName(mode).toLower());
+    }
+    // Flown down to stand just over the start of the walk, where the path comes by the camera.
+    const QVector3D start = view.odomRender->trajectory->Positions().at(5);
+    view.fingerEvent->PlaceCamera(start + QVector3D(0.1F, 0.15F, 0) - view.fingerEvent->focus->Position());
+    Picture();
+    Screenshot("view3d-trajectory-fv-close");
+}
+
 TEST_F(View3DJourney, DrawsOnlyWhatHasChangedAndOnlyWhileShown) {
     const QImage before = Picture();
     const int drawn = sceneView.PicturesDrawn();
