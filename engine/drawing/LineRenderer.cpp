@@ -5,20 +5,12 @@ namespace {
 
 constexpr std::size_t PieceSegments = 512;
 
-/// The piece that begins at point `first`. Two vertices a point, with the line's direction as their normal; the shader
-/// moves them apart.
-Geometry MakeRibbon(std::span<const QVector3D> points, std::size_t first) {
-    const std::size_t end = std::min(first + PieceSegments + 1, points.size());
-    const std::size_t count = 2 * (end - first);
-    std::vector<QVector3D> positions;
-    std::vector<QVector3D> directions;
-    positions.reserve(count);
-    directions.reserve(count);
-    for (std::size_t i = first; i < end; ++i) {
-        positions.insert(positions.end(), 2, points[i]);
-        directions.insert(directions.end(), 2, points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0]);
-    }
-    return {Topology::TriangleStrip, count, GpuData(std::move(positions)), GpuData(std::move(directions))};
+/// The points of the piece that begins at point `first`, its last one shared with the next piece. The shader makes
+/// the vertices from them.
+TexelRow MakePiece(std::span<const QVector3D> points, std::size_t first) {
+    const auto piece = points.subspan(first, std::min(PieceSegments + 1, points.size() - first));
+    std::vector<QVector4D> texels(piece.begin(), piece.end());
+    return {TexelFormat::Float4, GpuData(std::move(texels))};
 }
 
 } // namespace
@@ -31,13 +23,13 @@ LineRenderer::LineRenderer() {
 
 void LineRenderer::SetPositions(std::vector<QVector3D> positions) {
     _positions = std::move(positions);
-    _ribbon.clear();
+    _pieces.clear();
 }
 
 void LineRenderer::AddPosition(const QVector3D& position) {
-    // The piece that ends at the last point turns towards the new one.
-    if (_ribbon.size() * PieceSegments + 1 >= _positions.size() && !_ribbon.empty())
-        _ribbon.pop_back();
+    // The piece that ends at the last point reaches on to the new one.
+    if (_pieces.size() * PieceSegments + 1 >= _positions.size() && !_pieces.empty())
+        _pieces.pop_back();
     _positions.push_back(position);
 }
 
@@ -52,13 +44,15 @@ void LineRenderer::SetColor(const QColor& start, const QColor& end) {
 }
 
 void LineRenderer::Draw(DrawList& list) {
-    while (_ribbon.size() * PieceSegments + 1 < _positions.size())
-        _ribbon.push_back(MakeRibbon(_positions, _ribbon.size() * PieceSegments));
-    for (std::size_t piece = 0; piece < _ribbon.size(); ++piece) {
+    while (_pieces.size() * PieceSegments + 1 < _positions.size())
+        _pieces.push_back(MakePiece(_positions, _pieces.size() * PieceSegments));
+    for (std::size_t piece = 0; piece < _pieces.size(); ++piece) {
         Shading shading = sharedMaterial->GetShading();
+        shading.values["_Points"] = _pieces[piece];
         shading.values["_FirstPoint"] = static_cast<float>(piece * PieceSegments);
         shading.values["_LastPoint"] = static_cast<float>(_positions.size() - 1);
-        list.push_back({std::move(shading), _ribbon[piece]});
+        const std::size_t segments = _pieces[piece].texels.Items<QVector4D>().size() - 1;
+        list.push_back({std::move(shading), {Topology::Triangles, 6 * segments}});
     }
 }
 

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-/// A polyline in world space, drawn as a ribbon that faces the camera and is never too thin to be seen.
+/// A polyline in world space, drawn as a band of steady width on screen, with round joins and ends.
 class LineRenderer : public Renderer {
 public:
     LineRenderer();
@@ -13,6 +13,7 @@ public:
     void SetPositions(std::vector<QVector3D> positions);
     void AddPosition(const QVector3D& position);
 
+    /// In dp, from the first point to the last. The band is never thinner than 2.5 dp, so that it can be seen.
     void SetWidth(float start, float end);
     void SetColor(const QColor& start, const QColor& end);
 
@@ -24,7 +25,7 @@ protected:
 private:
     std::vector<QVector3D> _positions;
     /// Made when it is drawn, in pieces: a line that grows for hours rebuilds and uploads only its end.
-    std::vector<Geometry> _ribbon;
+    std::vector<TexelRow> _pieces;
 };
 
 } // namespace Engine

@@ -17,16 +17,21 @@ DrawList Drawn(LineRenderer& line) {
     return list;
 }
 
-/// Each vertex's position and direction, without the vertices that one piece repeats from the last.
-std::vector<QVector3D> Joined(const DrawList& list) {
-    std::vector<QVector3D> joined;
+Engine::GpuData PointsOf(const Engine::DrawCall& piece) {
+    return std::get<Engine::TexelRow>(piece.shading.values["_Points"]).texels;
+}
+
+/// The points that the shader is given, without the one that each piece repeats from the last, and the segments that
+/// it is asked to draw.
+std::pair<std::vector<QVector4D>, std::size_t> Joined(const DrawList& list) {
+    std::vector<QVector4D> points;
+    std::size_t vertices = 0;
     for (const Engine::DrawCall& piece : list) {
-        for (std::size_t k = joined.empty() ? 0 : 2; k < piece.geometry.count; ++k) {
-            joined.push_back(piece.geometry.positions.Items<QVector3D>()[k]);
-            joined.push_back(piece.geometry.normals.Items<QVector3D>()[k]);
-        }
+        const auto items = PointsOf(piece).Items<QVector4D>();
+        points.insert(points.end(), items.begin() + (points.empty() ? 0 : 1), items.end());
+        vertices += piece.geometry.count;
     }
-    return joined;
+    return {points, vertices / 6};
 }
 
 TEST_F(LineRendererTest, ALineThatGrowsRebuildsOnlyItsEnd) {
@@ -42,9 +47,11 @@ TEST_F(LineRendererTest, ALineThatGrowsRebuildsOnlyItsEnd) {
     auto& whole = scene.Create<LineRenderer>("Whole");
     whole.SetPositions(grown.Positions());
 
-    EXPECT_EQ(Joined(Drawn(grown)).size(), 4 * 2000U);
+    const auto [points, segments] = Joined(Drawn(grown));
+    EXPECT_EQ(points.size(), 2000U);
+    EXPECT_EQ(segments, 1999U);
     EXPECT_TRUE(Joined(Drawn(grown)) == Joined(Drawn(whole)));
-    EXPECT_TRUE(Drawn(grown).front().geometry == earlier.front().geometry);
+    EXPECT_TRUE(PointsOf(Drawn(grown).front()) == PointsOf(earlier.front()));
 }
 
 } // namespace

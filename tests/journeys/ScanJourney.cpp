@@ -1,5 +1,6 @@
 #include "Scripts/Controller/WorkingProjectMonitor.h"
 #include "Scripts/SystemMonitor.h"
+#include "engine/drawing/SceneView.h"
 #include "tests/journeys/pages/HomePage.h"
 #include "tests/journeys/pages/ScanPage.h"
 #include "tests/support/LiveApp.h"
@@ -7,6 +8,7 @@
 #include "tests/support/window/ItemTree.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace Quorvel {
 namespace {
@@ -57,6 +59,30 @@ TEST_P(ScanJourney, FromTheRecordButtonToTheJobReport) {
 
     page.CloseReport();
     page.GoHome();
+}
+
+struct TrajectoryJourney : Journey<LiveApp> {
+    TrajectoryJourney() : Journey(Simulator::ScannerOptions{.initTime = Simulator::Held}) {}
+
+    ScanPage page{*this};
+};
+
+TEST_F(TrajectoryJourney, WhileScanningInEachViewMode) {
+    ASSERT_TRUE(WaitForStatus());
+    HomePage(*this).OpenScanScreen();
+    page.NameProject("Trajectory");
+    page.ConfirmPlacement();
+    scanner.FinishPhase();
+    page.AwaitScanning();
+    const auto& walked = app.view3d.odomRender->trajectory->Positions();
+    ASSERT_TRUE(WaitUntil([&walked] { return walked.size() > 150; }));
+    const auto& view = *Window().findChild<Engine::SceneView*>();
+    for (const Types::ViewMode mode : Common::EnumValues<Types::ViewMode>()) {
+        Settings::viewMode = mode;
+        // The scan goes on, so the view is never quite up to date: two pictures begun since the switch will do.
+        ASSERT_TRUE(WaitUntil([&view, drawn = view.PicturesDrawn()] { return view.PicturesDrawn() > drawn + 2; }));
+        Screenshot("scan-trajectory-" + Common::EnumName(mode).toLower());
+    }
 }
 
 /// The simulator's faults, seen as the operator sees them.

@@ -46,6 +46,30 @@ int DifferingPixels(const QImage& a, const QImage& b) {
     return count;
 }
 
+/// The thickest that the pixels of one colour lie anywhere: at each of them, the shorter of the two runs through it,
+/// across and down. A line of width w is at most w √2 thick at any slant; a shape that it folds into is much thicker.
+int Thickness(const QImage& picture, const QColor& color) {
+    const auto has = [&](QPoint at) {
+        return picture.rect().contains(at) && Difference(picture.pixel(at), color.rgb()) <= 2;
+    };
+    const auto runThrough = [&](QPoint at, QPoint step) {
+        int length = -1;
+        for (const QPoint way : {step, -step}) {
+            for (QPoint next = at; has(next); next += way)
+                ++length;
+        }
+        return length;
+    };
+    int thickest = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (has({x, y}))
+                thickest = std::max(thickest, std::min(runThrough({x, y}, {1, 0}), runThrough({x, y}, {0, 1})));
+        }
+    }
+    return thickest;
+}
+
 /// The 3D view alone in the real window.
 struct ViewApp : ScriptedApp {
     ViewApp() {
@@ -176,6 +200,55 @@ TEST_F(View3DJourney, GivesAnOverviewOfALoadedCloudWhereverItLies) {
     const Patch green = Find(picture, Qt::green);
     EXPECT_GT(green.pixels, 95 * 4);
     EXPECT_GT(green.rect.width(), picture.width() / 2);
+}
+
+TEST_F(View3DJourney, TheTrajectoryKeepsItsWidthOnScreenHoweverNearItPasses) {
+    const struct {
+        const char* name;
+        std::vector<QVector3D> path;
+        QVector3D eye;
+        QVector3D target;
+    } cases[]{
+        {"beside the camera", {{0.03F, -0.02F, -2}, {0.03F, -0.02F, 3}}, {}, {0, 0, 1}},
+        {"through the near plane", {{0.3F, -0.3F, 2}, {-0.01F, 0.004F, 0.03F}, {-0.3F, 0.2F, -1}}, {}, {0, 0, 1}},
+        {"ending at the camera", {{0.4F, -0.6F, 4}, {0.1F, -0.3F, 1}, {0, 0, 0}}, {}, {0, 0, 1}},
+        {"far below it", {{-8, 0, -2}, {0, 0, 3}, {8, 0, -1}}, {0, 30, -20}, {}},
+    };
+    const QColor path(255, 0, 255);
+    view.camera->relief = 0;
+    view.odomRender->trajectory->SetColor(path, path);
+    Settings::viewMode = ViewMode::None;
+    view.radioPlayerNone.tap();
+    for (const auto& [name, points, eye, target] : cases) {
+        view.odomRender->trajectory->SetPositions(points);
+        cam.SetPosition(eye);
+        cam.LookAt(target);
+        const QImage picture = Picture();
+        EXPECT_GT(Find(picture, path).pixels, 20) << name;
+        EXPECT_LE(Thickness(picture, path), 5) << name;
+    }
+}
+
+/// A replay draws no trajectory of its own: this one is given the walk, to show the line over a preview.
+TEST_F(View3DJourney, TheTrajectoryOverAReplayedPreviewInEachViewMode) {
+    Settings::viewMode = ViewMode::FV;
+    view.cloudRender->filePath = WritePcd(DataPath("Preview.pcd"), BuildingPoints(60'000));
+    Picture();
+    view.odomRender->SetUpdateEnabled(true);
+    for (const Engine::Ros::Odometry& pose : WalkedPoses(88)) {
+        Ros().odom.ReceiveMessage(pose);
+        Advance(0.1);
+    }
+    for (const ViewMode mode : Common::EnumValues<ViewMode>()) {
+        Settings::viewMode = mode;
+        Picture();
+        Screenshot("view3d-trajectory-" + Common::EnumName(mode).toLower());
+    }
+    // Flown down to stand just over the start of the walk, where the path comes by the camera.
+    const QVector3D start = view.odomRender->trajectory->Positions().at(5);
+    view.fingerEvent->PlaceCamera(start + QVector3D(0.1F, 0.15F, 0) - view.fingerEvent->focus->Position());
+    Picture();
+    Screenshot("view3d-trajectory-fv-close");
 }
 
 TEST_F(View3DJourney, DrawsOnlyWhatHasChangedAndOnlyWhileShown) {

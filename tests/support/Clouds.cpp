@@ -28,6 +28,15 @@ Points BuildingPoints(std::size_t count) {
     return points;
 }
 
+std::vector<Engine::Ros::Odometry> WalkedPoses(double seconds) {
+    std::vector<Engine::Ros::Odometry> poses;
+    for (int tick = 0; tick <= qRound(seconds * 10); ++tick) {
+        const auto [p, q] = Simulator::World::Shared().PoseAt(tick / 10.0);
+        poses.push_back({{{p.x(), p.y(), p.z()}, {q.x(), q.y(), q.z(), q.scalar()}}});
+    }
+    return poses;
+}
+
 Engine::Ros::PointCloud2 CloudMessage(const Points& points) {
     return {{{"x", 0}, {"y", 4}, {"z", 8}, {"rgb", 12}}, 16, Records(points)};
 }

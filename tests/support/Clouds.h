@@ -15,6 +15,9 @@ Points NumberedPoints(int count, int firstX = 0);
 /// What one walk through the simulator's building sees.
 Points BuildingPoints(std::size_t count);
 
+/// The first `seconds` of that walk, a pose every tenth of a second, as the scanner sends them.
+std::vector<Engine::Ros::Odometry> WalkedPoses(double seconds);
+
 /// As the scanner sends them: 16 bytes a point, with "rgb" in the last four.
 Engine::Ros::PointCloud2 CloudMessage(const Points& points);
 

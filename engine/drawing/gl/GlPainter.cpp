@@ -15,12 +15,13 @@ struct ShaderInfo {
     /// The value that makes it translucent when below 1.
     const char* opacity = "";
     bool alwaysTranslucent = false;
+    const char* fragmentFile = "Color.frag";
 };
 
 /// In the order of Shader.
 constexpr std::array<ShaderInfo, 6> Shaders{{{"Lit.vert"},
                                              {"Underlay.vert", "", true},
-                                             {"Line.vert"},
+                                             {.file = "Line.vert", .fragmentFile = "Line.frag"},
                                              {"Particles.vert", "ParticleTransparency"},
                                              {"MeshPoints.vert", "_PointTransparency"},
                                              {"BufferPoints.vert", "_PointTransparency"}}};
@@ -82,15 +83,16 @@ void GlPainter::Draw(const DrawCall& call, const Shot& shot) {
     program.Set("ObjectToWorld", call.localToWorld);
     program.Set("ObjectToClip", worldToClip * call.localToWorld);
     program.Set("CameraPosition", shot.cameraPosition);
+    program.Set("ViewSize", QSizeF(shot.size));
     program.Set("PixelRatio", shot.pixelRatio);
-    program.Set("PixelAngle", 2 / (shot.projection(1, 1) * static_cast<float>(shot.size.height())));
     SetTranslucent(IsTranslucent(call.shading));
     DrawGeometry(call.geometry);
 }
 
 GlProgram& GlPainter::ProgramFor(const Shading& shading) {
     const std::pair key(shading.shader, shading.keywords);
-    return _programs.try_emplace(key, InfoOf(shading).file, "Color.frag", shading.keywords).first->second;
+    return _programs.try_emplace(key, InfoOf(shading).file, InfoOf(shading).fragmentFile, shading.keywords)
+        .first->second;
 }
 
 void GlPainter::SetTranslucent(bool translucent) {

@@ -6,10 +6,10 @@ precision highp sampler2D;
 uniform mat4 ObjectToWorld;
 uniform mat4 ObjectToClip;
 uniform vec3 CameraPosition;
+// In pixels.
+uniform vec2 ViewSize;
 // Pixels to the dp.
 uniform float PixelRatio;
-// The size of a pixel at a distance of 1.
-uniform float PixelAngle;
 
 // A position that is clipped away.
 const vec4 Nowhere = vec4(2.0, 2.0, 2.0, 1.0);
