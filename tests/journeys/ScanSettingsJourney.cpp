@@ -33,6 +33,17 @@ struct ScanSettingsJourney : Journey<LoggingApp> {
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         return file.readAll();
     }
+
+    /// Neither the password nor the login made of it is in the log or the settings.
+    void ExpectNoSecretWritten() const {
+        const Simulator::CasterOptions login;
+        const QString written =
+            log.Lines().join('\n') + Contents(Settings::logPath) + Contents(Settings::userConfigPath);
+        const QByteArray password = login.password.toUtf8();
+        for (const QByteArray& secret :
+             {password, password.toBase64(), (login.user.toUtf8() + ':' + password).toBase64()})
+            EXPECT_FALSE(written.contains(secret)) << secret.toStdString();
+    }
 };
 
 TEST_F(ScanSettingsJourney, FromATypedCasterToAFixedSolution) {
@@ -57,10 +68,7 @@ TEST_F(ScanSettingsJourney, FromATypedCasterToAFixedSolution) {
     app.dialogs.toast->window.TurnOff();
     Screenshot("settings-rtk");
 
-    const QString written = log.Lines().join('\n') + Contents(Settings::logPath) + Contents(Settings::userConfigPath);
-    const QByteArray password = login.password.toUtf8();
-    for (const QByteArray& secret : {password, password.toBase64(), (login.user.toUtf8() + ':' + password).toBase64()})
-        EXPECT_FALSE(written.contains(secret)) << secret.toStdString();
+    ExpectNoSecretWritten();
 
     Tap(settings.btnNetworkTest);
     See(WithText("OK"));
@@ -95,6 +103,7 @@ TEST_F(ScanSettingsJourney, ANetworkCasterThatKeepsItsTableOpenAndRestarts) {
     EXPECT_TRUE(WaitUntil([&] { return caster.ClientCount() == 1; }, 10));
     const qsizetype corrections = scanner.Rtcm().size();
     EXPECT_TRUE(WaitUntil([&] { return scanner.Rtcm().size() > corrections; }));
+    ExpectNoSecretWritten();
 }
 
 TEST_F(ScanSettingsJourney, TheCameraPanelFollowsTheModel) {
