@@ -3,7 +3,7 @@
 namespace Engine {
 namespace {
 
-/// shaders/Particles.vert and shaders/Line.vert unfold by the same width.
+/// FoldedTexel of shaders/Prelude.glsl unfolds by the same width.
 constexpr GLsizei FoldWidth = 256;
 
 } // namespace

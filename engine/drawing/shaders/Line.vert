@@ -20,8 +20,7 @@ const float LeastWidthInDp = 2.5;
 const ivec2 Corners[6] = ivec2[6](ivec2(0, -1), ivec2(1, -1), ivec2(1, 1), ivec2(0, -1), ivec2(1, 1), ivec2(0, 1));
 
 vec4 PointToClip(int point) {
-    // GlArrays folds a row into lines of 256 texels.
-    return ObjectToClip * vec4(texelFetch(_Points, ivec2(point & 255, point >> 8), 0).xyz, 1.0);
+    return ObjectToClip * vec4(texelFetch(_Points, FoldedTexel(point), 0).xyz, 1.0);
 }
 
 // How far in front of the near plane.

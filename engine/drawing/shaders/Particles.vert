@@ -7,8 +7,7 @@ uniform float ParticleTransparency;
 out vec4 color;
 
 void main() {
-    // GlArrays folds a row into lines of 256 texels.
-    ivec2 texel = ivec2(gl_VertexID & 255, gl_VertexID >> 8);
+    ivec2 texel = FoldedTexel(gl_VertexID);
     vec4 position = texelFetch(PositionMap, texel, 0);
     color = Premultiplied(texelFetch(ColorMap, texel, 0).bgr, ParticleTransparency);
     gl_Position = position.w > 0.0 ? ObjectToClip * position : Nowhere;
