@@ -17,6 +17,16 @@ QString DegreesAndMinutes(double angle, int degreeDigits) {
     return QString::asprintf("%0*d%011.8f", degreeDigits, degrees, (angle - degrees) * 60);
 }
 
+/// The time of day, to hundredths.
+QString NmeaTime(const QDateTime& utc) {
+    return utc.toString("HHmmss.zzz").chopped(1);
+}
+
+/// Latitude and longitude, each followed by its hemisphere.
+QStringList NmeaPlace(const GeoPosition& position) {
+    return {DegreesAndMinutes(position.latitude, 2), "N", DegreesAndMinutes(position.longitude, 3), "E"};
+}
+
 QString Sentence(const QStringList& fields) {
     const QString body = fields.join(',');
     unsigned checksum = 0;
@@ -81,22 +91,18 @@ QString RtkReceiver::Gga() const {
     if (Quality() <= FixQuality::None)
         return Sentence({"GNGGA,,,,,,0,00,99.9,,,,,,"});
     const GeoPosition position = Position();
-    return Sentence({"GNGGA", QDateTime::currentDateTimeUtc().toString("HHmmss.zzz").chopped(1),
-                     DegreesAndMinutes(position.latitude, 2), "N", DegreesAndMinutes(position.longitude, 3), "E",
-                     QString::number(static_cast<int>(Quality())), QString::number(Satellites()),
-                     QString::number(Hdop(), 'f', 1), QString::number(position.height - GeoidHeight, 'f', 3), "M",
-                     QString::number(GeoidHeight, 'f', 3), "M", IsCorrected() ? "1.0,0047" : ","});
+    return Sentence(QStringList{"GNGGA", NmeaTime(QDateTime::currentDateTimeUtc())} + NmeaPlace(position) +
+                    QStringList{QString::number(static_cast<int>(Quality())), QString::number(Satellites()),
+                                QString::number(Hdop(), 'f', 1), QString::number(position.height - GeoidHeight, 'f', 3),
+                                "M", QString::number(GeoidHeight, 'f', 3), "M", IsCorrected() ? "1.0,0047" : ","});
 }
 
 QStringList RtkReceiver::Sentences() const {
     const bool hasFix = Quality() > FixQuality::None;
-    const GeoPosition position = Position();
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    const QStringList place{DegreesAndMinutes(position.latitude, 2), "N", DegreesAndMinutes(position.longitude, 3),
-                            "E"};
     return {Gga(),
-            Sentence(QStringList{"GNRMC", now.toString("HHmmss.zzz").chopped(1), hasFix ? "A" : "V"} +
-                     (hasFix ? place : QStringList{"", "", "", ""}) +
+            Sentence(QStringList{"GNRMC", NmeaTime(now), hasFix ? "A" : "V"} +
+                     (hasFix ? NmeaPlace(Position()) : QStringList{"", "", "", ""}) +
                      QStringList{"0.0", "0.0", now.toString("ddMMyy"), "", "", hasFix ? "D" : "N"}),
             Sentence({"GNGSA", "A", hasFix ? "3" : "1", "02", "05", "07", "09", "13", "16", "20", "26", "29", "30", "",
                       "", "1.4", QString::number(Hdop(), 'f', 1), "1.1"}),
