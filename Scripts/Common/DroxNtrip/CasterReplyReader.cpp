@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -16,8 +17,29 @@ constexpr qsizetype MaxHeaderNameSize = 40;
 
 constexpr QByteArrayView TableEnd = "\nENDSOURCETABLE";
 constexpr std::array<QByteArrayView, 3> StatusStarts{"ICY ", "HTTP/", "SOURCETABLE "};
+constexpr std::array<QByteArrayView, 4> Protocols{"ICY", "HTTP/1.0", "HTTP/1.1", "SOURCETABLE"};
 constexpr std::array<QByteArrayView, 4> TableStarts{"STR;", "CAS;", "NET;", TableEnd.sliced(1)};
 constexpr std::array<QByteArrayView, 2> BlankLines{"\r\n", "\n"};
+
+/// The refusals that a caster may end by falling silent: those with the standard words for their code.
+constexpr std::array<std::pair<QByteArrayView, QByteArrayView>, 16> Refusals{{
+    {"400", "Bad Request"},
+    {"401", "Unauthorized"},
+    {"403", "Forbidden"},
+    {"404", "Not Found"},
+    {"405", "Method Not Allowed"},
+    {"406", "Not Acceptable"},
+    {"407", "Proxy Authentication Required"},
+    {"408", "Request Timeout"},
+    {"409", "Conflict"},
+    {"410", "Gone"},
+    {"429", "Too Many Requests"},
+    {"500", "Internal Server Error"},
+    {"501", "Not Implemented"},
+    {"502", "Bad Gateway"},
+    {"503", "Service Unavailable"},
+    {"504", "Gateway Timeout"},
+}};
 
 enum class Match { No, Undecided, Yes };
 
@@ -53,7 +75,40 @@ Match StartsWithHeader(QByteArrayView bytes) {
     return *lineEnd == '\n' ? Match::Yes : Match::No;
 }
 
+/// A control character, which no status line holds. Binary corrections begin with one, or with 0xD3.
+bool IsControl(unsigned char c) {
+    return (c < ' ' && c != '\t' && c != '\r' && c != '\n') || c == 0x7F;
+}
+
+/// Where the status line that `bytes` begin with has ended, if it has: after its line break, or before a byte that
+/// cannot be part of it.
+std::optional<qsizetype> StatusLineSize(QByteArrayView bytes) {
+    for (qsizetype at = 0; at < std::min(bytes.size(), MaxLineSize); ++at) {
+        const auto c = static_cast<unsigned char>(bytes[at]);
+        if (c == '\n')
+            return at + 1;
+        if (IsControl(c) || (c >= 0x80 && CasterReplyReader::IsWholeStatusLine(bytes.first(at))))
+            return at;
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+bool CasterReplyReader::IsWholeStatusLine(QByteArrayView line) {
+    while (line.endsWith('\r'))
+        line.chop(1);
+    const qsizetype codeAt = line.indexOf(' ') + 1;
+    constexpr qsizetype CodeSize = 3;
+    if (codeAt == 0 || line.size() < codeAt + CodeSize + 2 || line[codeAt + CodeSize] != ' ' ||
+        std::ranges::find(Protocols, line.first(codeAt - 1)) == Protocols.end())
+        return false;
+    const QByteArrayView code = line.sliced(codeAt, CodeSize);
+    const QByteArrayView words = line.sliced(codeAt + CodeSize + 1);
+    if (code == "200")
+        return words == "OK";
+    return std::ranges::find(Refusals, std::pair(code, words)) != Refusals.end();
+}
 
 CasterReplyReader::Parts CasterReplyReader::Feed(QByteArrayView bytes) {
     if (!IsDone())
@@ -63,20 +118,22 @@ CasterReplyReader::Parts CasterReplyReader::Feed(QByteArrayView bytes) {
     return std::exchange(_parts, {});
 }
 
-CasterReplyReader::Parts CasterReplyReader::Pause() {
+CasterReplyReader::Parts CasterReplyReader::Pause(std::chrono::nanoseconds silence) {
     if (_state == State::StatusLine && !_held.isEmpty())
         ReadStatusLine(true);
+    else if (_state == State::Table && silence >= TableSilence)
+        ShowTableSoFar();
     return std::exchange(_parts, {});
 }
 
 CasterReplyReader::Parts CasterReplyReader::Finish() {
     if (_state == State::Table)
-        EmitUnfinishedTable();
+        EmitTable(_text.lastIndexOf('\n') + 1);
     else if (!_held.isEmpty())
-        // Half a header line, or the start of what may be a table, is no correction.
-        EmitHeld(_state == State::StatusLine ? Kind::Refusal
-                 : _state == State::Stream   ? Kind::Corrections
-                                             : Kind::Header);
+        // Half a header line is no correction; what follows the blank line is, even if it looks like a table.
+        EmitHeld(_state == State::StatusLine                             ? Kind::Refusal
+                 : _state == State::BodyStart || _state == State::Stream ? Kind::Corrections
+                                                                         : Kind::Header);
     _state = State::Done;
     return std::exchange(_parts, {});
 }
@@ -84,6 +141,7 @@ CasterReplyReader::Parts CasterReplyReader::Finish() {
 bool CasterReplyReader::Step() {
     switch (_state) {
     case State::StatusLine: return ReadStatusLine();
+    case State::StatusLineEnd: return ReadStatusLineEnd();
     case State::Headers: return ReadHeader();
     case State::BodyStart: return ReadBodyStart();
     case State::Stream: EmitHeld(Kind::Corrections); return true;
@@ -93,23 +151,42 @@ bool CasterReplyReader::Step() {
     return false;
 }
 
-bool CasterReplyReader::ReadStatusLine(bool isWhole) {
-    qsizetype size = _held.left(MaxLineSize).indexOf('\n') + 1;
-    if (size == 0 && _held.size() < MaxLineSize && StartsWithAny(_held, StatusStarts) != Match::No) {
-        if (!isWhole)
-            return false;
+bool CasterReplyReader::ReadStatusLine(bool isPause) {
+    qsizetype size = 0;
+    if (StartsWithAny(_held, StatusStarts) == Match::No) {
+        // No reply at all, but it may still say "200 OK" somewhere in its first line.
+        size = _held.left(MaxLineSize).indexOf('\n') + 1;
+    } else if (const auto end = StatusLineSize(_held)) {
+        size = *end;
+    } else if (isPause && IsWholeStatusLine(_held)) {
         size = _held.size();
+    } else if (_held.size() < MaxLineSize) {
+        return false;
     }
 
     if (!_held.first(size).contains("200 OK")) {
         EmitHeld(Kind::Refusal);
-    } else if (const QByteArray line = TakeHeadLine(size); line.contains("SOURCETABLE")) {
+        return true;
+    }
+    const bool hasLineBreak = _held[size - 1] == '\n';
+    if (const QByteArray line = TakeHeadLine(size); line.contains("SOURCETABLE")) {
         _state = State::Table;
     } else {
         // At once, as no blank line need follow, and a virtual station sends nothing before it has our position.
         _parts.push_back({Kind::Acceptance, line});
-        _state = State::Headers;
+        _state = hasLineBreak ? State::Headers : State::StatusLineEnd;
     }
+    return true;
+}
+
+bool CasterReplyReader::ReadStatusLineEnd() {
+    // A line break that comes after the silence which ended the status line still belongs to it.
+    const qsizetype returns = std::ranges::find_if(_held, [](char c) { return c != '\r'; }) - _held.begin();
+    if (returns == _held.size())
+        return false;
+    if (const qsizetype size = returns + (_held[returns] == '\n' ? 1 : 0); size > 0)
+        _parts.push_back({Kind::Header, TakeHeadLine(size)});
+    _state = State::Headers;
     return true;
 }
 
@@ -144,7 +221,7 @@ bool CasterReplyReader::ReadTable() {
     if (const qsizetype end = _text.indexOf(TableEnd, searchFrom); end >= 0)
         EmitTable(end + TableEnd.size());
     else if (_text.size() == MaxTableSize)
-        EmitUnfinishedTable();
+        EmitTable(_text.lastIndexOf('\n') + 1);
     return true;
 }
 
@@ -159,14 +236,22 @@ void CasterReplyReader::EmitHeld(Kind kind) {
     _parts.push_back({kind, std::exchange(_held, {})});
 }
 
-void CasterReplyReader::EmitTable(qsizetype size) {
-    _parts.push_back({Kind::SourceTable, std::exchange(_text, {}).first(size)});
-    _state = State::Done;
+void CasterReplyReader::ShowTableSoFar() {
+    // Up to the last whole record: one that was cut short would name a mount point that does not exist.
+    if (const qsizetype size = _text.lastIndexOf('\n') + 1; size > _tableShown) {
+        _parts.push_back({Kind::SourceTable, _text.first(size)});
+        _tableShown = size;
+    }
 }
 
-void CasterReplyReader::EmitUnfinishedTable() {
-    // A record that was cut short would name a mount point that does not exist.
-    EmitTable(_text.lastIndexOf('\n') + 1);
+void CasterReplyReader::EmitTable(qsizetype size) {
+    if (size > _tableShown)
+        _parts.push_back({Kind::SourceTable, _text.first(size)});
+    else if (_tableShown == 0)
+        // A status line and nothing after it.
+        _parts.push_back({Kind::Refusal, _text});
+    _text.clear();
+    _state = State::Done;
 }
 
 } // namespace Quorvel::Common::DroxNtrip

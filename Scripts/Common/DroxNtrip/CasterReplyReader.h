@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <chrono>
 #include <vector>
 
 namespace Quorvel::Common::DroxNtrip {
@@ -11,7 +12,7 @@ struct CasterReplyPart {
         Acceptance,  ///< The status line that grants the request.
         Header,      ///< A line between that and the corrections.
         Corrections, ///< Bytes of the stream, as they came.
-        SourceTable, ///< The reply, from its status line to its end mark. Nothing follows it.
+        SourceTable, ///< The reply from its status line on. Only a fuller table may follow it.
         Refusal      ///< Whatever came in place of an acceptance; another reply may follow.
     };
 
@@ -19,18 +20,24 @@ struct CasterReplyPart {
     QByteArray bytes;
 };
 
-/// Reads what an NTRIP 1 caster sends on one connection, however that is cut into packets.
+/// Reads what an NTRIP 1 caster sends on one connection, however that is cut into packets and pauses.
 class CasterReplyReader {
 public:
     using Parts = std::vector<CasterReplyPart>;
 
     static constexpr qsizetype MaxTableSize = 4 << 20;
+    /// A table that lacks its end mark is shown as it stands once the caster has been this quiet.
+    static constexpr std::chrono::seconds TableSilence{1};
+
+    /// Whether `line` is a whole status line, so that a caster may have ended it by falling silent.
+    static bool IsWholeStatusLine(QByteArrayView line);
 
     Parts Feed(QByteArrayView bytes);
 
-    /// Nothing has come for a read's time-out: a status line held so far is taken as whole, since some casters end it
-    /// with no line break and then wait for the rover's position.
-    Parts Pause();
+    /// Nothing has come for `silence`. A whole status line held so far is taken, since some casters end it with no
+    /// line break and then wait for the rover's position; and a table that has been quiet for `TableSilence` is
+    /// reported as it stands, though reading goes on.
+    Parts Pause(std::chrono::nanoseconds silence);
 
     /// Nothing more will come: gives what was held back.
     Parts Finish();
@@ -41,11 +48,12 @@ public:
     bool IsDone() const { return _state == State::Done; }
 
 private:
-    enum class State { StatusLine, Headers, BodyStart, Stream, Table, Done };
+    enum class State { StatusLine, StatusLineEnd, Headers, BodyStart, Stream, Table, Done };
 
     // Each returns whether it got anywhere with the bytes held.
     bool Step();
-    bool ReadStatusLine(bool isWhole = false);
+    bool ReadStatusLine(bool isPause = false);
+    bool ReadStatusLineEnd();
     bool ReadHeader();
     bool ReadBodyStart();
     bool ReadTable();
@@ -53,11 +61,12 @@ private:
     QByteArray TakeHeadLine(qsizetype size);
     void EmitHeld(CasterReplyPart::Kind kind);
     void EmitTable(qsizetype size);
-    void EmitUnfinishedTable();
+    void ShowTableSoFar();
 
     State _state = State::StatusLine;
     QByteArray _held;
-    QByteArray _text; ///< The reply so far, until it turns out to be a stream.
+    QByteArray _text;          ///< The reply so far, until it turns out to be a stream.
+    qsizetype _tableShown = 0; ///< How much of the table has been reported.
     Parts _parts;
 };
 

@@ -16,10 +16,16 @@ constexpr auto ReadTimeout = 100ms;
 constexpr auto SenderPeriod = 10ms;
 constexpr auto HeaderPeriod = 510ms;
 constexpr qsizetype BufferSize = 10240;
-/// A table that lacks its end mark is whole once the caster has been this quiet: ten reads' worth.
-constexpr auto TableSilence = 1s;
-/// How long a table may be in coming at all.
+/// How long a caster may be silent before or within its table. One that leaves a table open is shown it after a
+/// second's silence, and may send more till then.
 constexpr auto TableWait = 10s;
+
+QByteArray Ascii(const QString& text) {
+    QByteArray ascii;
+    for (const char32_t code : text.toStdU32String())
+        ascii += code < 0x80 ? static_cast<char>(code) : '?';
+    return ascii;
+}
 
 } // namespace
 
@@ -27,7 +33,7 @@ NtripAttempt::NtripAttempt(NtripAccount account, NtripMailbox& mailbox, Engine::
                            const std::stop_token& stop)
     : _account(std::move(account)), _mailbox(mailbox), _clock(clock), _run(stop),
       _endWithRun(stop, [this] { _ending.request_stop(); }),
-      _socket(_account.ip, _account.port, ConnectTimeout, _ending.get_token()) {}
+      _socket(_account.ip, _account.port, ConnectTimeout, _ending.get_token()), _scrubber(Secrets()) {}
 
 void NtripAttempt::Run() {
     const std::jthread threadSend([this] { RunTask("TaskSend", &NtripAttempt::TaskSend); });
@@ -82,7 +88,9 @@ void NtripAttempt::TaskReceive() {
         } else if (HasWaitedTooLong(_clock.Now() - lastHeard)) {
             Handle(_reader.Finish());
             _mailbox.Log("[TaskReceive] the caster is silent, exit TaskReceive");
-        } else if (const auto parts = _reader.Pause(); !parts.empty()) {
+        } else if (const auto parts = _reader.Pause(_clock.Now() - lastHeard); !parts.empty()) {
+            if (_reader.IsReadingTable())
+                _mailbox.Log("[TaskReceive] the source table has no end mark yet, and the caster has gone silent");
             Handle(parts);
             _isHeaderWanted = _reader.AwaitsReply();
         }
@@ -92,9 +100,7 @@ void NtripAttempt::TaskReceive() {
 
 /// A caster may stay silent over a stream for as long as it likes, not over a table.
 bool NtripAttempt::HasWaitedTooLong(Engine::WorkerClock::Duration silence) const {
-    if (_reader.IsReadingTable())
-        return silence >= TableSilence;
-    return AsksForTable() && silence >= TableWait;
+    return (AsksForTable() || _reader.IsReadingTable()) && silence >= TableWait;
 }
 
 void NtripAttempt::Handle(const CasterReplyReader::Parts& parts) {
@@ -122,15 +128,17 @@ void NtripAttempt::ForwardCorrections(const QByteArray& bytes) {
 }
 
 void NtripAttempt::LogReply(const QString& lead, const QByteArray& reply) {
-    // Error pages like to quote the request.
-    _mailbox.Log("[TaskReceive] " + lead + QString::fromUtf8(reply).remove(Credentials()));
+    // Error pages like to quote the request, and a packet may end inside the login.
+    if (const QByteArray text = _scrubber.Pass(reply); !text.trimmed().isEmpty())
+        _mailbox.Log("[TaskReceive] " + lead + QString::fromUtf8(text));
+}
+
+std::vector<QByteArray> NtripAttempt::Secrets() const {
+    return {Credentials().toLatin1(), _account.password.toUtf8(), Ascii(_account.password)};
 }
 
 QString NtripAttempt::Credentials() const {
-    QByteArray ascii;
-    for (const char32_t code : (_account.account + ':' + _account.password).toStdU32String())
-        ascii += code < 0x80 ? static_cast<char>(code) : '?';
-    return ascii.toBase64();
+    return Ascii(_account.account + ':' + _account.password).toBase64();
 }
 
 QString NtripAttempt::RequestHeader(const QString& credentials) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scripts/Common/DroxNtrip/CasterReplyReader.h"
+#include "Scripts/Common/DroxNtrip/LoginScrubber.h"
 #include "Scripts/Common/DroxNtrip/NtripAccount.h"
 #include "Scripts/Common/DroxNtrip/NtripMailbox.h"
 #include "engine/core/WorkerClock.h"
@@ -31,6 +32,7 @@ private:
 
     bool AsksForTable() const { return _account.mount_point == NtripAccount::SourceTableMountPoint; }
     QString Credentials() const;
+    std::vector<QByteArray> Secrets() const;
     QString RequestHeader(const QString& credentials) const;
 
     const NtripAccount _account;
@@ -41,6 +43,7 @@ private:
     std::stop_callback<std::function<void()>> _endWithRun;
     Engine::TcpStream _socket;
     CasterReplyReader _reader;
+    LoginScrubber _scrubber;
     std::atomic<bool> _hasSendHeader = false; ///< The caster has accepted the request.
     std::atomic<bool> _isHeaderWanted = true;
 };

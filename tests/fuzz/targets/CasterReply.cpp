@@ -2,6 +2,8 @@
 #include "Scripts/Common/DroxNtrip/SourceTable.h"
 #include "tests/fuzz/FuzzTarget.h"
 
+#include <array>
+#include <chrono>
 #include <random>
 
 namespace Fuzz {
@@ -29,7 +31,7 @@ void RequireListed(const QStringList& mountPoints, const QString& reply) {
 
 void Take(const CasterReplyReader::Parts& parts, const QByteArray& reply, Reading& reading) {
     for (const auto& [kind, bytes] : parts) {
-        Require(!reading.mountPoints, "nothing follows a table");
+        Require(!reading.mountPoints || kind == Kind::SourceTable, "only a table follows a table");
         Require(!bytes.isEmpty(), "no part is empty");
         Require(kind != Kind::Acceptance || bytes.contains("200 OK"), "only 200 OK grants a request");
         Require(kind != Kind::Corrections || !reading.head.isEmpty(), "corrections follow an acceptance");
@@ -38,26 +40,54 @@ void Take(const CasterReplyReader::Parts& parts, const QByteArray& reply, Readin
         case Kind::Acceptance:
         case Kind::Header: reading.head += bytes; break;
         case Kind::Corrections: reading.corrections += bytes; break;
-        case Kind::SourceTable:
-            reading.mountPoints = ReadMountPoints(QString::fromUtf8(bytes));
+        case Kind::SourceTable: {
+            const QStringList mountPoints = ReadMountPoints(QString::fromUtf8(bytes));
+            Require(!reading.mountPoints || std::ranges::includes(mountPoints, *reading.mountPoints),
+                    "a table shown again only grows");
+            reading.mountPoints = mountPoints;
             if (!reading.isRefused)
-                RequireListed(*reading.mountPoints, QString::fromUtf8(reply));
+                RequireListed(mountPoints, QString::fromUtf8(reply));
             break;
+        }
         }
     }
 }
 
-/// The packets' sizes are random, but the same for the same reply.
-Reading Read(const QByteArray& reply, qsizetype smallestPacket, qsizetype largestPacket) {
+/// Whether a caster that falls silent at `at` ends a status line there which would otherwise go on: the one place
+/// where a pause tells something.
+bool EndsALine(QByteArrayView reply, qsizetype at) {
+    const QByteArrayView before = reply.first(at);
+    qsizetype next = at;
+    while (next < reply.size() && reply[next] == '\r')
+        ++next;
+    const auto c = next < reply.size() ? static_cast<unsigned char>(reply[next]) : '\n';
+    return c != '\n' && (c == '\t' || (c >= ' ' && c < 0x7F)) &&
+           CasterReplyReader::IsWholeStatusLine(before.sliced(before.lastIndexOf('\n') + 1));
+}
+
+/// The packets' sizes, and the silences after them, are random, but the same for the same reply. The socket client
+/// waits in read time-outs of 0.1 s.
+Reading Read(const QByteArray& reply, qsizetype smallestPacket, qsizetype largestPacket, bool pauses) {
+    using namespace std::chrono_literals;
+    constexpr std::array Silences{0ms, 0ms, 150ms, 300ms, 1500ms};
+
     std::minstd_rand random(qChecksum(reply));
     CasterReplyReader reader;
     Reading reading;
+    const auto fallSilent = [&](std::chrono::milliseconds silence) {
+        for (auto passed = 100ms; passed <= silence; passed += 100ms)
+            Take(reader.Pause(passed), reply, reading);
+    };
     for (QByteArrayView rest = reply; !rest.isEmpty();) {
         const qsizetype size =
             std::min(rest.size(), std::uniform_int_distribution(smallestPacket, largestPacket)(random));
         Take(reader.Feed(rest.first(size)), reply, reading);
         rest = rest.sliced(size);
+        const auto silence = Silences[std::uniform_int_distribution<std::size_t>(0, Silences.size() - 1)(random)];
+        if (pauses && !rest.isEmpty() && !EndsALine(reply, reply.size() - rest.size()))
+            fallSilent(silence);
     }
+    fallSilent(1500ms);
     Take(reader.Finish(), reply, reading);
     Require(reader.IsDone() && reader.Feed(reply).empty(), "a finished reader stays so");
     return reading;
@@ -66,14 +96,14 @@ Reading Read(const QByteArray& reply, qsizetype smallestPacket, qsizetype larges
 } // namespace
 
 bool ReadCasterReply(const QByteArray& input) {
-    const Reading whole = Read(input, input.size(), input.size());
-    const Reading inBytes = Read(input, 1, 1);
-    const Reading inPackets = Read(input, 1, 40);
+    const Reading whole = Read(input, input.size(), input.size(), false);
+    const Reading inBytes = Read(input, 1, 1, true);
+    const Reading inPackets = Read(input, 1, 40, true);
     // A refusal takes its packet with it, so that the cuts decide where the next reply begins.
     if (input.isEmpty() || inBytes.isRefused)
         return false;
 
-    Require(whole == inBytes && whole == inPackets, "the cuts between packets change nothing");
+    Require(whole == inBytes && whole == inPackets, "neither the cuts between packets nor the pauses change anything");
     if (!whole.mountPoints) {
         const auto isAround = [&](const char* blank) { return input == whole.head + blank + whole.corrections; };
         Require(isAround("") || isAround("\n") || isAround("\r\n"), "all but one blank line is passed on, in order");

@@ -7,71 +7,157 @@
 namespace Quorvel::Common::DroxNtrip {
 namespace {
 
+using namespace std::chrono_literals;
 using Kind = CasterReplyPart::Kind;
-using Reading = std::map<Kind, QByteArray>;
 
-/// The bytes of each kind, joined, when `reply` comes in packets of `packetSize`.
-Reading Read(const QByteArray& reply, qsizetype packetSize) {
+/// What the app makes of a reply.
+struct Reading {
+    bool isAccepted = false;
+    bool isRefused = false;
+    QByteArray said; ///< All that is logged of what the caster said, in order, but for a table.
+    QByteArray corrections;
+    QByteArray table; ///< The last one reported.
+
+    bool operator==(const Reading&) const = default;
+
+    friend void PrintTo(const Reading& reading, std::ostream* out) {
+        *out << (reading.isAccepted ? "accepted " : "") << (reading.isRefused ? "refused " : "") << "said "
+             << testing::PrintToString(reading.said) << ", corrections " << testing::PrintToString(reading.corrections)
+             << ", table " << testing::PrintToString(reading.table);
+    }
+};
+
+/// Reads a reply that comes in `pieces`, with a silence of `pause` after each, as the socket client waits: in read
+/// time-outs of 0.1 s. A pause of 0 is none. The caster then falls silent for good, and closes.
+Reading Read(const QByteArrayList& pieces, std::chrono::milliseconds pause) {
+    CasterReplyReader reader;
     Reading reading;
     const auto take = [&](const CasterReplyReader::Parts& parts) {
-        for (const auto& [kind, bytes] : parts)
-            reading[kind] += bytes;
+        for (const auto& [kind, bytes] : parts) {
+            ASSERT_FALSE(bytes.isEmpty());
+            ASSERT_TRUE(reading.table.isEmpty() || (kind == Kind::SourceTable && bytes.startsWith(reading.table)))
+                << "only a fuller table may follow a table";
+            switch (kind) {
+            case Kind::Acceptance: reading.isAccepted = true; [[fallthrough]];
+            case Kind::Header: reading.said += bytes; break;
+            case Kind::Refusal:
+                reading.isRefused = true;
+                reading.said += bytes;
+                break;
+            case Kind::Corrections: reading.corrections += bytes; break;
+            case Kind::SourceTable: reading.table = bytes; break;
+            }
+        }
     };
-    CasterReplyReader reader;
-    for (qsizetype at = 0; at < reply.size(); at += packetSize)
-        take(reader.Feed(reply.mid(at, packetSize)));
+    const auto fallSilent = [&](std::chrono::milliseconds silence) {
+        for (auto passed = 100ms; passed <= silence; passed += 100ms)
+            take(reader.Pause(passed));
+    };
+    for (const QByteArray& piece : pieces) {
+        take(reader.Feed(piece));
+        fallSilent(pause);
+    }
+    fallSilent(1500ms);
     take(reader.Finish());
     return reading;
 }
 
-TEST(CasterReplyReader, ReadsAReplyAlikeHoweverItIsCut) {
+/// Every way of cutting `reply` in two, and of cutting it into single bytes.
+std::vector<QByteArrayList> Cuts(const QByteArray& reply) {
+    std::vector<QByteArrayList> cuts;
+    for (qsizetype at = 1; at < reply.size(); ++at)
+        cuts.push_back({reply.first(at), reply.sliced(at)});
+    QByteArrayList bytes;
+    for (const char byte : reply)
+        bytes.append(QByteArray(1, byte));
+    cuts.push_back(bytes);
+    return cuts;
+}
+
+TEST(CasterReplyReader, ReadsAReplyAlikeHoweverItIsCutAndPaused) {
     const QByteArray icy = "ICY 200 OK\r\n";
     const QByteArray http = "HTTP/1.1 200 OK\r\n";
     const QByteArray headers = "Server: Some caster/2.0\r\nContent-Type: gnss/data\r\n";
+    // Line breaks, a status and an end mark within the corrections mislead a reader that looks for text in them.
     const QByteArray rtcm = QByteArray::fromHex("d300133ed00d0a0d0a00") + "200 OK\r\nENDSOURCETABLE";
     const QByteArray rtcm2 = "fABgqL~}Y@Zd"; // The older format looks like text.
-    const QByteArray records = "STR;A;x\r\nENDSOURCETABLE";
     const QByteArray tableHead = "SOURCETABLE 200 OK\r\n" + headers + "\r\n";
+    const QByteArray records = "STR;A;x\r\nCAS;c\r\nSTR;B;y\r\n";
     const QByteArray denial = "HTTP/1.0 401 Unauthorized\r\n";
+    const QByteArray quotingDenial = "HTTP/1.1 401 Unauthorized\r\nContent-Type: text/html\r\n\r\n<p>You sent: GET /A "
+                                     "HTTP/1.1\r\nAuthorization: Basic dXNlcjpwYXNz\r\n</p>";
 
     const std::vector<std::pair<QByteArray, Reading>> cases{
-        {icy + rtcm, {{Kind::Acceptance, icy}, {Kind::Corrections, rtcm}}},
-        {icy + "\r\n" + rtcm, {{Kind::Acceptance, icy}, {Kind::Corrections, rtcm}}},
-        {icy + rtcm2, {{Kind::Acceptance, icy}, {Kind::Corrections, rtcm2}}},
+        // As casters answer a request for corrections.
+        {icy + rtcm, {.isAccepted = true, .said = icy, .corrections = rtcm}},
+        {icy + "\r\n" + rtcm, {.isAccepted = true, .said = icy, .corrections = rtcm}},
+        {icy + rtcm2, {.isAccepted = true, .said = icy, .corrections = rtcm2}},
         {http + headers + "\r\n\r\n" + rtcm,
-         {{Kind::Acceptance, http}, {Kind::Header, headers}, {Kind::Corrections, "\r\n" + rtcm}}},
-        {tableHead + records, {{Kind::SourceTable, tableHead + records}}},
-        {tableHead + "STR;A;x\r\nSTR;CUT_SH", {{Kind::SourceTable, tableHead + "STR;A;x\r\n"}}},
-        {http + "\r\n" + records, {{Kind::Acceptance, http}, {Kind::SourceTable, http + "\r\n" + records}}},
-        {denial, {{Kind::Refusal, denial}}},
-        {"ICY 20", {{Kind::Refusal, "ICY 20"}}},
-        {icy + "Content-Ty", {{Kind::Acceptance, icy}, {Kind::Header, "Content-Ty"}}},
-        {"\xFF\xFE junk", {{Kind::Refusal, "\xFF\xFE junk"}}},
+         {.isAccepted = true, .said = http + headers, .corrections = "\r\n" + rtcm}},
+        {"ICY 200 OK" + rtcm, {.isAccepted = true, .said = "ICY 200 OK", .corrections = rtcm}},
+        {"ICY 200 OK", {.isAccepted = true, .said = "ICY 200 OK"}},
+        {"ICY 200 OK\r", {.isAccepted = true, .said = "ICY 200 OK\r"}},
+        {icy + "Content-Ty", {.isAccepted = true, .said = icy + "Content-Ty"}},
+        {http + "\r\nST", {.isAccepted = true, .said = http, .corrections = "ST"}},
+        // As they send their table.
+        {tableHead + records + "ENDSOURCETABLE", {.table = tableHead + records + "ENDSOURCETABLE"}},
+        {tableHead + records, {.table = tableHead + records}},
+        {tableHead + records + "STR;CUT_SH", {.table = tableHead + records}},
+        {http + "\r\n" + records + "ENDSOURCETABLE",
+         {.isAccepted = true, .said = http, .table = http + "\r\n" + records + "ENDSOURCETABLE"}},
+        // As they refuse.
+        {denial, {.isRefused = true, .said = denial}},
+        {quotingDenial, {.isRefused = true, .said = quotingDenial}},
+        {"ICY 20", {.isRefused = true, .said = "ICY 20"}},
+        {"\xFF\xFE junk", {.isRefused = true, .said = "\xFF\xFE junk"}},
     };
     for (const auto& [reply, expected] : cases) {
-        for (qsizetype packetSize = 1; packetSize <= reply.size(); ++packetSize)
-            ASSERT_EQ(Read(reply, packetSize), expected) << reply.toStdString() << " in packets of " << packetSize;
+        ASSERT_EQ(Read({reply}, 0ms), expected) << reply.toStdString() << " whole";
+        for (const auto pause : {0ms, 150ms, 300ms, 1500ms}) {
+            for (const QByteArrayList& pieces : Cuts(reply)) {
+                ASSERT_EQ(Read(pieces, pause), expected) << testing::PrintToString(pieces.join('|').toStdString())
+                                                         << " with pauses of " << pause.count() << " ms";
+            }
+        }
     }
 }
 
-TEST(CasterReplyReader, TakesAStatusLineThatAPauseEnds) {
+TEST(CasterReplyReader, TakesAStatusLineThatASilenceEndsOnlyWhenItIsWhole) {
+    const std::vector<std::pair<QByteArray, bool>> cases{
+        {"ICY 200 OK", true},
+        {"HTTP/1.0 200 OK\r", true},
+        {"SOURCETABLE 200 OK", true},
+        {"HTTP/1.1 401 Unauthorized", true},
+        {"ICY 20", false},
+        {"HTTP/1.1 200 O", false},
+        {"HTTP/1.1 401 Unauthoriz", false},
+        {"HTTP/2 200 OK", false},
+        {"ICY 200 OK, but", false},
+    };
+    for (const auto& [line, isWhole] : cases) {
+        EXPECT_EQ(CasterReplyReader::IsWholeStatusLine(line), isWhole) << line.toStdString();
+        CasterReplyReader reader;
+        reader.Feed(line);
+        const bool isTaken = !reader.Pause(100ms).empty() || reader.IsReadingTable();
+        EXPECT_EQ(isTaken, isWhole) << line.toStdString();
+    }
+}
+
+TEST(CasterReplyReader, ShowsATableThatFallsSilentAndAgainWhenItGrows) {
     CasterReplyReader reader;
-    EXPECT_TRUE(reader.Feed("ICY 200 OK").empty());
-    const auto accepted = reader.Pause();
-    ASSERT_EQ(accepted.size(), 1u);
-    EXPECT_EQ(accepted[0].kind, Kind::Acceptance);
-    EXPECT_EQ(accepted[0].bytes, "ICY 200 OK");
-    EXPECT_TRUE(reader.Pause().empty());
+    const QByteArray head = "SOURCETABLE 200 OK\r\n\r\nSTR;A;x\r\nSTR;B";
+    EXPECT_TRUE(reader.Feed(head).empty());
+    EXPECT_TRUE(reader.Pause(900ms).empty());
+    const auto early = reader.Pause(1s);
+    ASSERT_EQ(early.size(), 1u);
+    EXPECT_EQ(early[0].bytes, "SOURCETABLE 200 OK\r\n\r\nSTR;A;x\r\n");
+    EXPECT_TRUE(reader.Pause(5s).empty()) << "the same table once";
+    EXPECT_TRUE(reader.IsReadingTable());
 
-    const auto late = reader.Feed(QByteArray("\r\n\xD3\x00", 4));
-    ASSERT_EQ(late.size(), 1u);
-    EXPECT_EQ(late[0].kind, Kind::Corrections);
-    EXPECT_EQ(late[0].bytes, QByteArray("\xD3\x00", 2)) << "a line break that comes late ends the status line";
-
-    CasterReplyReader refused;
-    refused.Feed("HTTP/1.0 401 Unauthorized");
-    EXPECT_EQ(refused.Pause().at(0).kind, Kind::Refusal);
-    EXPECT_TRUE(refused.AwaitsReply());
+    const auto whole = reader.Feed(";y\r\nENDSOURCETABLE\r\n");
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_EQ(whole[0].bytes, head + ";y\r\nENDSOURCETABLE");
+    EXPECT_TRUE(reader.IsDone());
 }
 
 TEST(CasterReplyReader, HoldsNoMoreThanItsLimits) {

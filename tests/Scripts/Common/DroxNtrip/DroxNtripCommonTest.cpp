@@ -88,7 +88,12 @@ TEST_F(SocketClient, LogsInAndCarriesPositionsAndCorrections) {
 TEST_F(SocketClient, ReportsARefusalWithoutTheLoginAndTriesAgain) {
     Start(Account(), 2);
     const QByteArray request = Accept();
-    Say("HTTP/1.0 401 Unauthorized\r\n\r\nYou sent: " + request);
+    // The error page quotes the request, and the network cuts it within the login.
+    const QByteArray reply = "HTTP/1.0 401 Unauthorized\r\n\r\nYou sent: " + request;
+    const qsizetype cut = reply.indexOf(Login) + Login.size() / 2;
+    Say(reply.first(cut));
+    ASSERT_TRUE(WaitUntil([&] { return log.contains("You sent: GET"); }));
+    Say(reply.sliced(cut));
     caster->close();
     Accept();
     caster->close();
@@ -97,9 +102,36 @@ TEST_F(SocketClient, ReportsARefusalWithoutTheLoginAndTriesAgain) {
     EXPECT_THAT(std::span(codes).first(2), ElementsAre(Connecting, Disconnected));
     EXPECT_EQ(std::ranges::count(codes, Connecting), 2);
     EXPECT_TRUE(log.contains("receive no '200 OK', raw data=HTTP/1.0 401 Unauthorized"));
+    EXPECT_TRUE(log.contains("User-Agent: NTRIP Client/1.0")) << "the rest of the quote is kept";
     EXPECT_TRUE(log.contains("retry [1/2]"));
     EXPECT_TRUE(log.contains("[TaskSend] socket is closed, exit TaskSend"));
-    EXPECT_FALSE(log.contains(Login));
+    for (const QByteArray& secret : {Login, Login.first(Login.size() / 2), Login.sliced(Login.size() / 2)})
+        EXPECT_FALSE(log.contains(secret)) << secret.toStdString();
+}
+
+TEST_F(SocketClient, TakesAnAcceptanceAlikeHoweverAPauseCutsIt) {
+    const std::vector<QByteArrayList> replies{
+        {"ICY 20", "0 OK\r\n\xD3 first"},
+        {"HTTP/1.1 200 OK", "\r\nServer: x\r\nContent-Type: gnss/data\r\n\r\n\xD3 first"},
+        {"HTTP/1.1 200 OK\r", "\nServer: x\r\n\r\n\xD3 first"},
+        {"ICY 200 OK\xD3 first"},
+    };
+    for (const QByteArrayList& pieces : replies) {
+        SCOPED_TRACE(pieces.join('|').toStdString());
+        codes.clear();
+        corrections.clear();
+        log.clear();
+        Start(Account());
+        Accept();
+        for (const QByteArray& piece : pieces) {
+            Say(piece);
+            EXPECT_FALSE(WaitUntil([&] { return std::ranges::count(codes, Disconnected) > 0; }, 300ms));
+        }
+        ASSERT_TRUE(WaitUntil([&] { return corrections == "\xD3 first"; })) << corrections.toStdString();
+        client->SendGGA("$GNGGA,1\r\n");
+        EXPECT_EQ(Hear("\n"), "$GNGGA,1\r\n") << "the request is not repeated into the stream";
+        EXPECT_FALSE(log.contains("receive no '200 OK'"));
+    }
 }
 
 TEST_F(SocketClient, ReadsALongSourceTableToItsEndThoughTheCasterStays) {
@@ -114,17 +146,36 @@ TEST_F(SocketClient, ReadsALongSourceTableToItsEndThoughTheCasterStays) {
     EXPECT_TRUE(table == reply);
 }
 
-TEST_F(SocketClient, ReportsATableWithoutItsEndMarkOnceTheCasterFallsSilent) {
+TEST_F(SocketClient, ShowsATableThatFallsSilentAndAgainWhenItGrows) {
     UseHandClock();
     Start(Account("/"), 1);
     Accept();
-    Say("SOURCETABLE 200 OK\r\n\r\nSTR;B;x\r\nSTR;A;y\r\n");
+    const QByteArray head = "SOURCETABLE 200 OK\r\n\r\nSTR;B;x\r\nSTR;A;y\r\n";
+    Say(head);
     const auto silence = HandTimeUntil([&] { return !table.isEmpty(); }, 100ms, 5s);
     ASSERT_TRUE(silence);
     EXPECT_GE(*silence, 1s);
     EXPECT_LE(*silence, 1100ms);
-    EXPECT_EQ(table, "SOURCETABLE 200 OK\r\n\r\nSTR;B;x\r\nSTR;A;y\r\n");
+    EXPECT_EQ(table, head);
+    EXPECT_TRUE(log.contains("no end mark"));
+
+    // A slow caster, which had more to say.
+    Say("STR;C;z\r\nENDSOURCETABLE\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return table.contains("ENDSOURCETABLE"); }));
+    EXPECT_EQ(table, head + "STR;C;z\r\nENDSOURCETABLE");
+    EXPECT_THAT(codes, ElementsAre(Connecting, SourceTableUpdated, SourceTableUpdated));
     ASSERT_TRUE(WaitUntilIdle());
+}
+
+TEST_F(SocketClient, KeepsATableOpenForTenSecondsOfSilence) {
+    UseHandClock();
+    Start(Account("/"), 1);
+    Accept();
+    Say("SOURCETABLE 200 OK\r\n\r\nSTR;B;x\r\n");
+    const auto silence = HandTimeUntil([&] { return !client->IsRun(); }, 500ms, 12s);
+    ASSERT_TRUE(silence);
+    EXPECT_GE(*silence, 10s);
+    EXPECT_THAT(codes, ElementsAre(Connecting, SourceTableUpdated));
 }
 
 TEST_F(SocketClient, GivesUpOnATableThatNeverComesWithoutAskingTwice) {
