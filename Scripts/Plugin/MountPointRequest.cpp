@@ -22,6 +22,7 @@ void MountPointRequest::RunQueuedCalls() {
 
 void MountPointRequest::Fetch(const Common::DroxNtrip::NtripAccount& ntripAccount) {
     mountpoints.clear();
+    _isShown = false;
     if (!droxUpdateMountPoint)
         return LOG::LogErr("droxUpdateMountPoint is null");
     droxUpdateMountPoint->SetConfig(ntripAccount, std::bind_front(&DroxPlugin::Process, &_plugin), &DroxPlugin::Log, 1);
@@ -30,6 +31,9 @@ void MountPointRequest::Fetch(const Common::DroxNtrip::NtripAccount& ntripAccoun
 
 void MountPointRequest::TakeSourceTable(const QString& table) {
     mountpoints = Common::DroxNtrip::ReadMountPoints(table);
+    // A slow caster's table is shown before it is whole, and shown again as it grows.
+    if (_isShown && !mountpoints.isEmpty() && _plugin.mountPointManager->MountPointListDialog.IsOn())
+        _plugin.mountPointManager->UpdateList(mountpoints);
 }
 
 void MountPointRequest::ShowWhenFetched() {
@@ -46,6 +50,7 @@ Engine::Task<> MountPointRequest::TimerWaitMountPoint() {
         co_return _plugin.toast->ShowMessage("Failed to fetch!", 2);
     _plugin.mountPointManager->UpdateList(mountpoints);
     _plugin.mountPointManager->MountPointListDialog.TurnOn();
+    _isShown = true;
 }
 
 } // namespace Quorvel::Plugin

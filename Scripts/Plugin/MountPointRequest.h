@@ -31,6 +31,7 @@ private:
     DroxPlugin& _plugin;
     std::unique_ptr<Common::DroxNtrip::IDroxNtrip> droxUpdateMountPoint;
     QStringList mountpoints;
+    bool _isShown = false; ///< The picker shows what this request fetched.
 };
 
 } // namespace Quorvel::Plugin

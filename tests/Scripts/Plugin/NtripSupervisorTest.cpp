@@ -103,6 +103,28 @@ TEST_F(NtripSupervision, ForwardsPositionsAndWrapsCorrections) {
                   R"("GGA":"$GNGGA,1","RTCM":"this is a test data"})");
 }
 
+TEST_F(NtripSupervision, AnOpenPickerShowsTheFullerTableOfASlowCaster) {
+    using Common::DroxNtrip::DroxResponse, Common::DroxNtrip::NtripDataFlag;
+    const auto table = [&](const QString& records) {
+        plugin.Process(
+            DroxResponse{NtripDataFlag::SourceTableUpdated, "SOURCETABLE 200 OK\r\n\r\n" + records, {}}.ToJsonText());
+    };
+    UI::MountPointManager& picker = *app.rtk.mountPointManager;
+    Start();
+    plugin.AutoGetMountPoint({.ip = "127.0.0.1", .mount_point = "/"});
+    plugin.ShowMountPointManager();
+    table("STR;B;x\r\n");
+    Advance(0.2);
+    ASSERT_TRUE(picker.MountPointListDialog.IsOn());
+    EXPECT_EQ(picker.list.Count(), 1);
+    table("STR;B;x\r\nSTR;A;y\r\nENDSOURCETABLE");
+    EXPECT_EQ(picker.list.Count(), 2);
+
+    picker.MountPointListDialog.TurnOff();
+    table("STR;B;x\r\nSTR;A;y\r\nSTR;C;z\r\n");
+    EXPECT_FALSE(picker.MountPointListDialog.IsOn()) << "a table that comes late opens nothing";
+}
+
 TEST_F(NtripSupervision, ThePluginIsNotStartedWithAnUnsafeMountPoint) {
     Start();
     plugin.AutoGetMountPoint({.ip = "127.0.0.1", .mount_point = "A\r\nB"});
