@@ -41,6 +41,10 @@ void Scanner::SetFault(Fault fault, bool on) {
     Change(*_service, [&](auto& s) { s.SetFault(fault, on); });
 }
 
+void Scanner::SetFault(Fault fault, Milliseconds lasting) {
+    Change(*_service, [&](auto& s) { s.SetFault(fault, lasting); });
+}
+
 void Scanner::SetModel(const QString& model) {
     Change(*_service, [&](auto& s) { s.device.model = model; });
 }

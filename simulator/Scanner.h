@@ -32,6 +32,9 @@ public:
     QString ApiVersion() const;
 
     void SetFault(Fault fault, bool on = true);
+    /// On now, and off again once `lasting` has passed on the scanner's own clock, whatever the caller's thread is
+    /// busy with then; as NAME@FROM-UNTIL is on the command line. Such as a link lost for 3 s.
+    void SetFault(Fault fault, Milliseconds lasting);
     void SetModel(const QString& model);
     void SetBattery(int percent);
     /// Below 1 GiB a scan is saved by force and the scanner is in the error state.

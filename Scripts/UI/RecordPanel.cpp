@@ -11,6 +11,7 @@
 #include "Scripts/Settings.h"
 #include "Scripts/SystemMonitor.h"
 #include "Scripts/UI/AlbumPanel/AlbumPanel.h"
+#include "engine/core/FrameTime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Waits.h"
 
@@ -81,6 +82,15 @@ void RecordPanel::RequestRecord() {
         return;
     camera.ApplyVariant(CameraSettings::HasManualCapture());
     commands.RequestRecord();
+}
+
+void RecordPanel::StopRecord() {
+    _stopSentAt = Engine::FrameTime::Now();
+    ScanCommands::StopRecord();
+}
+
+double RecordPanel::SecondsSinceStop() const {
+    return Engine::FrameTime::Now() - _stopSentAt;
 }
 
 void RecordPanel::OnBtnAlbumClicked() const {

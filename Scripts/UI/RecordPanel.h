@@ -18,6 +18,8 @@
 #include "Scripts/UI/ScanSettings/StoredSettings.h"
 #include "engine/audio/SoundPlayer.h"
 
+#include <limits>
+
 namespace Quorvel {
 class DroxPlugin;
 } // namespace Quorvel
@@ -90,7 +92,10 @@ public:
 
     /// The record button: starts a scan when the scanner is ready, and stops the one that it is running.
     void RequestRecord();
-    void StopRecord() { ScanCommands::StopRecord(); }
+    /// Every stop that the screen sends goes this way, so that the automatic stop knows how recent the last one is.
+    void StopRecord();
+    /// Infinite before the first.
+    double SecondsSinceStop() const;
 
     /// After a stop sent while the screen is closed, so that it reports the scan saved when it opens again.
     void ExpectSave() {
@@ -163,6 +168,7 @@ private:
 
     bool _isOn = false;
     ScanState _state;
+    double _stopSentAt = -std::numeric_limits<double>::infinity();
     bool _isTakingPhoto = false;
     ScanWatchdogs _watchdogs{*this};
     AutomaticStop _automaticStop{*this};

@@ -52,6 +52,14 @@ void ScannerService::SetFault(Fault fault, bool on) {
     bridge.FaultsChanged();
 }
 
+void ScannerService::SetFault(Fault fault, Milliseconds lasting) {
+    SetFault(fault, true);
+    QTimer::singleShot(lasting, Qt::PreciseTimer, &_faultEnds, [this, fault] {
+        SetFault(fault, false);
+        Refresh();
+    });
+}
+
 void ScannerService::AddProject(const QString& name, qint64 creationTime) {
     if (const Outcome refusal = projects.Create(name, creationTime))
         throw std::runtime_error(refusal->message);

@@ -14,6 +14,8 @@ public:
     explicit ScannerService(const ScannerOptions& options);
 
     void SetFault(Fault fault, bool on);
+    /// On, and off again after `lasting`.
+    void SetFault(Fault fault, Milliseconds lasting);
     void AddProject(const QString& name, qint64 creationTime);
     /// Acts on what has changed and publishes the status.
     void Refresh();
@@ -40,6 +42,8 @@ private:
     QTimer _tickTimer;
     QTimer _nmeaTimer;
     QTimer _drainTimer;
+    /// The context of the timers that end faults, so that none outlives the service.
+    QObject _faultEnds;
 };
 
 } // namespace Simulator

@@ -1,5 +1,6 @@
 #include "Scripts/Controller/WorkingProjectMonitor.h"
 #include "Scripts/SystemMonitor.h"
+#include "engine/core/FrameTime.h"
 #include "engine/drawing/SceneView.h"
 #include "tests/journeys/pages/HomePage.h"
 #include "tests/journeys/pages/ScanPage.h"
@@ -143,6 +144,42 @@ TEST_F(ScanFaultJourney, ALowBatteryEndsTheScanWhileTheOperatorIsAway) {
     page.AwaitSaved();
     Screenshot("scan-stopped-while-away");
     EXPECT_EQ(scanner.Requests("/record/stop").size(), 1);
+}
+
+TEST_F(ScanFaultJourney, ALowBatteryEndsTheScanThoughTheLinkDropsWhileTheOperatorIsAway) {
+    using namespace std::chrono_literals;
+    const auto stops = [this] { return scanner.Requests("/record/stop").size(); };
+    ASSERT_TRUE(WaitForStatus());
+    HomePage home(*this);
+    home.OpenScanScreen();
+    page.NameProject("Reach");
+    StartScan();
+    scanner.SetFault(Fault::BatteryDraining);
+    See(panel.countDownDialog->window);
+    const double countdownSeen = Engine::FrameTime::Now();
+    page.GoHome();
+
+    // Out of reach for 3 s, by the scanner's own clock: the app lets go of the status and counts on without one.
+    scanner.SetFault(Fault::LinkLost, 3s);
+    See(Translated("请先连接扫描仪"));
+    ASSERT_TRUE(WaitUntil([] { return !SystemMonitor::systemInfo; }));
+    Screenshot("home-link-lost-during-countdown");
+    ASSERT_TRUE(WaitUntil([] { return SystemMonitor::systemInfo.has_value(); }));
+    SeeNo(Translated("请先连接扫描仪"));
+    EXPECT_EQ(stops(), 0) << "none while the scanner is out of reach";
+
+    ASSERT_TRUE(WaitUntil([&] { return stops() > 0; }));
+    EXPECT_LT(Engine::FrameTime::Now() - countdownSeen, 9.5) << "9 s after the drop, as without the loss";
+    scanner.FinishPhase();
+    ASSERT_TRUE(WaitUntil([] {
+        const auto& status = SystemMonitor::systemInfo;
+        return status && status->record.statusCode == static_cast<int>(Types::StateRecordType::StateReady);
+    }));
+
+    home.OpenScanScreen();
+    page.AwaitSaved();
+    Screenshot("scan-saved-after-link-lost");
+    EXPECT_EQ(stops(), 1);
 }
 
 TEST_F(ScanFaultJourney, AResumeThatFailsToRegisterOffersToStop) {

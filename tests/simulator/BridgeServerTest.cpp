@@ -1,6 +1,7 @@
 #include "simulator/world/World.h"
 #include "tests/support/SimulatorProbes.h"
 
+#include <QElapsedTimer>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 
@@ -141,6 +142,22 @@ TEST(SimulatedBridge, ALostLinkClosesAndRefusesWhileTheScanGoesOn) {
 
     scanner.SetFault(Fault::LinkLost, false);
     EXPECT_EQ(Get(scanner.ApiPort(), "/api/get_version").Data(), "v2.3");
+    EXPECT_EQ(Bridge(scanner).Status()["controller"]["project_name"], "walk");
+}
+
+TEST(SimulatedBridge, ALinkLostForAWhileComesBackByItself) {
+    using namespace std::chrono_literals;
+    Scanner scanner({.initTime = {}});
+    Bridge bridge(scanner);
+    ASSERT_TRUE(scanner.StartScan("walk"));
+    QElapsedTimer lost;
+    lost.start();
+    scanner.SetFault(Fault::LinkLost, 500ms);
+    EXPECT_TRUE(Eventually([&] { return bridge.socket.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_TRUE(Get(scanner.ApiPort(), "/api/get_version").failed);
+
+    EXPECT_TRUE(Eventually([&] { return !Get(scanner.ApiPort(), "/api/get_version").failed; }));
+    EXPECT_GE(lost.elapsed(), 500);
     EXPECT_EQ(Bridge(scanner).Status()["controller"]["project_name"], "walk");
 }
 

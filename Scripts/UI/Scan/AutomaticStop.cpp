@@ -4,15 +4,19 @@
 #include "Scripts/SystemMonitor.h"
 #include "Scripts/UI/RecordPanel.h"
 #include "engine/core/Format.h"
+#include "engine/core/FrameTime.h"
 #include "engine/tasks/Waits.h"
 
 namespace Quorvel::UI {
 namespace {
 
 /// By the freshest status, not the screen's last pass: the count goes on while the operator looks at another screen.
-bool IsRecording() {
+/// None while no status is held, which is not known.
+std::optional<bool> IsRecording() {
     const auto& status = SystemMonitor::systemInfo;
-    return status && Types::StateRecordType(status->record.statusCode) == Types::StateRecordType::StateRecord;
+    if (!status)
+        return std::nullopt;
+    return Types::StateRecordType(status->record.statusCode) == Types::StateRecordType::StateRecord;
 }
 
 } // namespace
@@ -42,26 +46,40 @@ void AutomaticStop::Check(Resource& resource, bool isEnoughCur) {
 Engine::Task<> AutomaticStop::SetCountDownPanel(Resource* resource, int count) {
     CountDownDialog& dialog = *_panel.countDownDialog;
     dialog.TurnOn();
-    // Countdowns that overlap end in one stop: the status may still say StateRecord when the second ends.
-    if (_countdowns++ == 0)
-        _stopSent = false;
-    for (int secondsLeft = count - 1; IsRecording(); --secondsLeft) {
-        if (secondsLeft == 0) {
-            if (!std::exchange(_stopSent, true)) {
-                _panel.StopRecord();
-                _panel.ExpectSave();
-            }
-            break;
-        }
+    ++_counting;
+    int secondsLeft = count - 1;
+    // Only a status that says otherwise ends the count early.
+    for (; secondsLeft > 0 && IsRecording() != false; --secondsLeft) {
         dialog.TextMessage.SetRichText(Engine::Format(resource->messageFormat(_panel), secondsLeft));
         co_await Engine::Seconds(1);
     }
-    --_countdowns;
-    dialog.TurnOff();
+    if (--_counting == 0)
+        dialog.TurnOff();
+    if (secondsLeft == 0)
+        co_await StopIfRecording(resource);
+}
 
-    // A lost link must not cost the scan its protection: the countdown starts afresh when the link is back.
-    if (!SystemMonitor::systemInfo)
-        resource->isEnoughPre = true;
+Engine::Task<> AutomaticStop::StopIfRecording(Resource* resource) {
+    const double end = Engine::FrameTime::Now();
+    for (;;) {
+        co_await Engine::Until(
+            [end] { return SystemMonitor::systemInfo || Engine::FrameTime::Now() - end >= StatusWaitSeconds; });
+        const std::optional<bool> isRecording = IsRecording();
+        if (!isRecording) {
+            resource->isEnoughPre = true;
+            co_return;
+        }
+        if (!*isRecording)
+            co_return;
+        // The status cannot show an earlier stop yet. Once it can, it decides.
+        if (const double since = _panel.SecondsSinceStop(); since < SettleSeconds) {
+            co_await Engine::Seconds(SettleSeconds - since);
+            continue;
+        }
+        _panel.StopRecord();
+        _panel.ExpectSave();
+        co_return;
+    }
 }
 
 } // namespace Quorvel::UI

@@ -54,7 +54,7 @@ void ScanCommands::RequestRecord() {
     using enum Types::StateRecordType;
     const ScanState& state = _panel.State();
     if (state.IsScanning())
-        StopRecord();
+        _panel.StopRecord();
     else if (state.recordStatusCur == StateReady)
         OfferNewScan();
     else if (state.recordStatusCur == StateError)

@@ -89,6 +89,17 @@ struct AutomaticStopTest : ScanTest {
 
     std::size_t Stops() const { return Http().Requests("/record/stop").size(); }
 
+    /// Counting the pass in which the stop goes out.
+    int PassesUntilStop() {
+        const std::size_t before = Stops();
+        for (int passes = 1; passes <= 200; ++passes) {
+            Passes();
+            if (Stops() > before)
+                return passes;
+        }
+        return 0;
+    }
+
     void DrainTheBatteryWhileRecording() {
         battery = 6;
         GoThrough(StateRecord);
@@ -139,6 +150,12 @@ TEST_F(AutomaticStopTest, CountdownsThatOverlapSendOneStop) {
     DrainTheBatteryWhileRecording();
     Passes(30);
     SetFreeDisk(4 * GiB);
+    EXPECT_EQ(PassesUntilStop(), 60);
+    // As a scanner that takes the stop reports it: the disk's countdown ends at its next step, without a stop.
+    Http().Reply("/record/stop", Accepted);
+    GoThrough(StateSave);
+    Passes(9);
+    EXPECT_FALSE(countdown.IsOn());
     Passes(100);
     EXPECT_EQ(Stops(), 1U);
 
@@ -149,16 +166,6 @@ TEST_F(AutomaticStopTest, CountdownsThatOverlapSendOneStop) {
     EXPECT_EQ(Stops(), 2U) << "a later scan is stopped too";
 }
 
-TEST_F(AutomaticStopTest, ACountdownThatALostLinkBrokeOffStartsAgainWithTheLink) {
-    DrainTheBatteryWhileRecording();
-    PassesWithoutStatus(100);
-    EXPECT_FALSE(countdown.IsOn());
-    EXPECT_EQ(Stops(), 0U);
-
-    Passes(91);
-    EXPECT_EQ(Stops(), 1U);
-}
-
 TEST_F(AutomaticStopTest, TheCountGoesOnWhileTheScreenIsClosed) {
     for (const auto stateMeanwhile : {StateRecord, StateSave}) {
         SCOPED_TRACE(static_cast<int>(stateMeanwhile));
@@ -167,11 +174,14 @@ TEST_F(AutomaticStopTest, TheCountGoesOnWhileTheScreenIsClosed) {
         app.scan.btnHome.tap();
         Passes(40);
         status.record.statusCode = static_cast<int>(stateMeanwhile);
-        Passes(45);
+        // Where the Part puts the stop: 9 s after the drop, and not a pass before or after.
+        Passes(49);
         EXPECT_EQ(Stops(), stopsBefore);
-        Passes(65);
+        Passes();
         EXPECT_EQ(Stops(), stopsBefore + (stateMeanwhile == StateRecord ? 1 : 0));
         EXPECT_FALSE(countdown.IsOn());
+        Passes(60);
+        EXPECT_EQ(Stops(), stopsBefore + (stateMeanwhile == StateRecord ? 1 : 0));
 
         status.record.statusCode = static_cast<int>(StateReady);
         OpenScanScreen();
@@ -181,6 +191,165 @@ TEST_F(AutomaticStopTest, TheCountGoesOnWhileTheScreenIsClosed) {
         }
     }
 }
+
+/// How the scanner takes a stop that the app sends.
+enum class Answer {
+    Takes,     ///< It saves from its next status on.
+    TakesLate, ///< It still reports StateRecord for 1.5 s, within the time that the app allows a status to lag.
+    Refuses,   ///< It answers with a code other than 0, and records on.
+    IsLost,    ///< The request fails in transport, and the scanner records on.
+};
+
+/// Passes without a status: from `from`, up to but not including `until`.
+struct Gap {
+    int from;
+    int until;
+};
+
+/// The events of a scan whose battery runs low, in passes of the scan screen's loop (tenths of a second) after the
+/// battery's drop to 5 %, which is pass 0; and the passes in which a stop should go out.
+struct Order {
+    const char* name;
+    std::optional<int> diskDrop;                ///< The disk falls from 6 to 4 GiB.
+    std::vector<std::pair<int, int>> charges;   ///< The battery reads so much from then on.
+    std::vector<Answer> answers{Answer::Takes}; ///< To each stop in turn, the last to all that follow.
+    std::vector<Gap> gaps;
+    /// The scanner goes into a state by itself, as with its own button.
+    std::vector<std::pair<int, Types::StateRecordType>> states;
+    std::optional<int> press; ///< The operator presses the record button, after the pass.
+    bool away = false;        ///< The operator goes to the home screen after the drop.
+    std::vector<int> stops;
+};
+
+void PrintTo(const Order& order, std::ostream* out) {
+    *out << order.name;
+}
+
+/// Each order is played for three minutes from the drop, which outlasts every wait of a countdown.
+struct AutomaticStopOrder : AutomaticStopTest, testing::WithParamInterface<Order> {
+    static constexpr int PlayedPasses = 1800;
+    static constexpr int SavePasses = 30;
+
+    /// The passes in which a stop went out.
+    std::vector<int> Play(const Order& order) {
+        SetFreeDisk(6 * GiB);
+        battery = 6;
+        GoThrough(StateRecord);
+        std::vector<int> stops;
+        std::optional<int> saving;
+        for (int pass = 0; pass < PlayedPasses; ++pass) {
+            if (pass == 0)
+                battery = 5;
+            Play(order, pass, saving);
+            if (pass == 0 && order.away)
+                app.scan.btnHome.tap();
+            if (order.press == pass)
+                app.scan.btnRecord.tap();
+            while (Stops() > stops.size()) {
+                stops.push_back(pass);
+                const Answer answer = order.answers[std::min(stops.size(), order.answers.size()) - 1];
+                if (answer == Answer::IsLost)
+                    Http().Fail("/record/stop");
+                else
+                    Http().Reply("/record/stop", answer == Answer::Refuses ? Refused : Accepted);
+                if (answer == Answer::Takes || answer == Answer::TakesLate)
+                    saving = pass + (answer == Answer::Takes ? 1 : 15);
+            }
+        }
+        EXPECT_FALSE(countdown.IsOn());
+        return stops;
+    }
+
+    /// One pass, after what the scanner does in it.
+    void Play(const Order& order, int pass, std::optional<int> saving) {
+        if (order.diskDrop == pass)
+            SetFreeDisk(4 * GiB);
+        for (const auto& [at, percent] : order.charges)
+            if (at == pass)
+                battery = percent;
+        for (const auto& [at, state] : order.states)
+            if (at == pass)
+                status.record.statusCode = static_cast<int>(state);
+        if (saving == pass)
+            status.record.statusCode = static_cast<int>(StateSave);
+        if (saving && *saving + SavePasses == pass)
+            status.record.statusCode = static_cast<int>(StateReady);
+        if (std::ranges::any_of(order.gaps, [pass](const Gap& gap) { return pass >= gap.from && pass < gap.until; }))
+            PassesWithoutStatus();
+        else
+            Passes();
+    }
+};
+
+TEST_P(AutomaticStopOrder, EndsTheScanOnceOrNotAtAll) {
+    EXPECT_EQ(Play(GetParam()), GetParam().stops);
+}
+
+std::string OrderName(const testing::TestParamInfo<Order>& info) {
+    return info.param.name;
+}
+
+using enum Answer;
+
+// Mend 1: a stop that did not take is sent again, at the end of the next countdown. Only a countdown that ends within
+// 2 s of a stop, while the status cannot show it yet, waits: until then, and its stop goes out only if the status
+// still says StateRecord.
+const Order StopsThatDidNotTake[] = {
+    {.name = "TakenTheDiskLater", .diskDrop = 30, .stops = {90}},
+    {.name = "RefusedTheDiskLater", .diskDrop = 30, .answers = {Refuses}, .stops = {90, 120}},
+    {.name = "LostTheDiskLater", .diskDrop = 30, .answers = {IsLost}, .stops = {90, 120}},
+    {.name = "TakenAtTheSecondTry", .diskDrop = 30, .answers = {Refuses, Takes}, .stops = {90, 120}},
+    {.name = "TakenBothAtOnce", .diskDrop = 0, .stops = {90}},
+    {.name = "TakenLateBothAtOnce", .diskDrop = 0, .answers = {TakesLate}, .stops = {90}},
+    {.name = "RefusedBothAtOnce", .diskDrop = 0, .answers = {Refuses}, .stops = {90, 110}},
+    {.name = "TakenLateTheDiskASecondLater", .diskDrop = 10, .answers = {TakesLate}, .stops = {90}},
+    {.name = "LostTheDiskASecondLater", .diskDrop = 10, .answers = {IsLost}, .stops = {90, 110}},
+    {.name = "TakenLateAfterAPress", .answers = {TakesLate}, .press = 85, .stops = {85}},
+    {.name = "RefusedAfterAPress", .answers = {Refuses}, .press = 85, .stops = {85, 105}},
+};
+INSTANTIATE_TEST_SUITE_P(AStopThatDidNotTakeIsSentAgain, AutomaticStopOrder, testing::ValuesIn(StopsThatDidNotTake),
+                         OrderName);
+
+// Mend 2: no status means not known, not stopped. The count goes on; at its end the freshest status decides, or the
+// first that comes back within a minute; after that the scan screen's next pass, as at a new drop.
+const Order LinkLosses[] = {
+    {.name = "ThreeSecondsAway", .gaps = {{20, 50}}, .away = true, .stops = {90}},
+    {.name = "ThreeSecondsOnTheScanScreen", .gaps = {{20, 50}}, .stops = {90}},
+    {.name = "OverTheEnd", .gaps = {{50, 120}}, .stops = {120}},
+    {.name = "OverTheEndAway", .gaps = {{50, 120}}, .away = true, .stops = {120}},
+    {.name = "OverTheEndWhileTheScannerSaves", .gaps = {{50, 120}}, .states = {{100, StateSave}}, .stops = {}},
+    {.name = "FlickeringThroughTheEnd", .gaps = {{10, 20}, {40, 45}, {85, 95}}, .stops = {95}},
+    {.name = "AlmostAMinuteAfterTheEnd", .gaps = {{50, 680}}, .stops = {680}},
+    {.name = "TwoMinutes", .gaps = {{50, 1300}}, .stops = {1390}},
+    {.name = "TwoMinutesAway", .gaps = {{50, 1300}}, .away = true, .stops = {}},
+};
+INSTANTIATE_TEST_SUITE_P(ALostLinkCostsTheCountNothing, AutomaticStopOrder, testing::ValuesIn(LinkLosses), OrderName);
+
+// Whatever order the battery, the disk, the link and the replies come in.
+const Order OtherOrders[] = {
+    {.name = "TheBatteryAlone", .stops = {90}},
+    {.name = "TheBatteryAloneRefused", .answers = {Refuses}, .stops = {90}},
+    {.name = "AwayBothAtOnceRefused", .diskDrop = 0, .answers = {Refuses}, .away = true, .stops = {90, 110}},
+    {.name = "TheScannerSavesByItself", .states = {{50, StateSave}}, .stops = {}},
+    {.name = "TheScannerSavesAndRecordsAgain",
+     .states = {{50, StateSave}, {70, StateReady}, {75, StateInit}, {80, StateRecord}},
+     .stops = {}},
+    {.name = "TheScannerSavesByItselfAway", .states = {{50, StateSave}}, .away = true, .stops = {}},
+    {.name = "PressedDuringTheCount", .press = 50, .stops = {50}},
+    {.name = "PressedJustAfterARefusal", .answers = {Refuses}, .press = 95, .stops = {90, 95}},
+    {.name = "TheDiskDropsInAGap", .diskDrop = 30, .gaps = {{20, 50}}, .stops = {90}},
+    {.name = "TheDiskDropsInAGapRefused", .diskDrop = 30, .answers = {Refuses}, .gaps = {{20, 50}}, .stops = {90, 140}},
+    {.name = "LostThenAGapOverTheDisksEnd",
+     .diskDrop = 30,
+     .answers = {IsLost},
+     .gaps = {{95, 130}},
+     .stops = {90, 130}},
+    {.name = "TheBatteryDropsAgain", .charges = {{40, 6}, {50, 5}}, .stops = {90}},
+    {.name = "TheBatteryDropsAgainRefused", .charges = {{40, 6}, {50, 5}}, .answers = {Refuses}, .stops = {90, 140}},
+    {.name = "TheBatteryRecovers", .charges = {{40, 50}}, .stops = {90}},
+    {.name = "TheDiskDropsWhileSaving", .diskDrop = 95, .stops = {90}},
+};
+INSTANTIATE_TEST_SUITE_P(InEveryOrder, AutomaticStopOrder, testing::ValuesIn(OtherOrders), OrderName);
 
 } // namespace
 } // namespace Quorvel
