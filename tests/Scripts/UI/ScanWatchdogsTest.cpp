@@ -174,7 +174,7 @@ TEST_F(AutomaticStopTest, TheCountGoesOnWhileTheScreenIsClosed) {
         app.scan.btnHome.tap();
         Passes(40);
         status.record.statusCode = static_cast<int>(stateMeanwhile);
-        // Where the Part puts the stop: 9 s after the drop, and not a pass before or after.
+        // The stop goes out 9 s after the drop, and not a pass before or after.
         Passes(49);
         EXPECT_EQ(Stops(), stopsBefore);
         Passes();
