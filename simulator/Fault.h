@@ -20,6 +20,12 @@ enum class Fault {
     // The caster.
     TableUnended,
     PositionFirst,
+    StatusSplit,
+    BreakLate,
+    BreakSplit,
+    StatusUnbroken,
+    TableSlow,
+    RefusalQuoting,
 
     // The scanner and the cloud service.
     Slow,

@@ -3,11 +3,18 @@
 #include "simulator/caster/Rtcm.h"
 #include "simulator/net/Wire.h"
 
+#include <array>
+
 namespace Simulator {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr qint64 MaxBacklog = 16 << 20;
 constexpr qsizetype MaxLineSize = 4096;
+/// Between the pieces of a cut reply: longer than a client waits on a read, so that each piece comes on its own.
+constexpr auto CutPause = 300ms;
+constexpr QByteArrayView LoginLead = "Authorization: Basic ";
 
 } // namespace
 
@@ -54,16 +61,20 @@ void CasterService::Accept(QTcpSocket* socket) {
 
 void CasterService::Read(QTcpSocket& socket, Client& client) {
     client.input += socket.readAll();
+    if (client.isReplying)
+        return;
     if (!client.loggedIn) {
+        const QByteArray input = client.input;
         const std::optional<HttpRequest> request = TakeRequestHead(client.input);
         if (!request || _faults.contains(Fault::Stalled) || socket.state() != QAbstractSocket::ConnectedState)
             return;
         requests.Add(*request);
-        Answer(socket, client, *request);
-        if (!client.loggedIn)
-            return;
+        return Play(socket, client, std::make_shared<Reply>(ReplyTo(*request, input.chopped(client.input.size()))));
     }
+    TakeSentences(socket, client);
+}
 
+void CasterService::TakeSentences(QTcpSocket& socket, Client& client) {
     QByteArrayList lines = client.input.split('\n');
     client.input = lines.takeLast().right(MaxLineSize);
     for (const QByteArray& line : lines) {
@@ -78,35 +89,103 @@ void CasterService::Read(QTcpSocket& socket, Client& client) {
     }
 }
 
-void CasterService::Answer(QTcpSocket& socket, Client& client, const HttpRequest& request) {
-    if (const auto rejection = Rejection(request)) {
-        socket.write(*rejection);
-        if (!rejection->startsWith("SOURCETABLE") || !_faults.contains(Fault::TableUnended))
-            socket.disconnectFromHost();
-        return;
-    }
-    client.loggedIn = true;
-    if (_faults.contains(Fault::PositionFirst)) {
-        // As a network caster, which makes up a base station at the rover.
-        socket.write("ICY 200 OK");
-        client.awaitsPosition = true;
-        return;
-    }
-    // No blank line follows, and corrections share the packet: the two habits that clients trip over.
-    socket.write("ICY 200 OK\r\n" + (_epochTimer.isActive() ? RtcmEpoch(_epoch) : QByteArray()));
+CasterService::Reply CasterService::ReplyTo(const HttpRequest& request, const QByteArray& head) const {
+    if (_faults.contains(Fault::HangsUp) || request.method != "GET")
+        return {};
+    if (_faults.contains(Fault::Garbled))
+        return {{{.bytes = "\xFF\xFE\x01 this is no caster\r\n"}}};
+    if (!request.path.startsWith('/') || !_options.mountPoints.contains(request.path.sliced(1)))
+        return TableReply();
+    const QByteArray login = "Basic " + QString(_options.user + ':' + _options.password).toUtf8().toBase64();
+    if (_faults.contains(Fault::Refusing) || _faults.contains(Fault::RefusalQuoting) ||
+        request.headers.value("authorization") != login)
+        return Refusal(head);
+    return Acceptance();
 }
 
-std::optional<QByteArray> CasterService::Rejection(const HttpRequest& request) const {
-    if (_faults.contains(Fault::HangsUp) || request.method != "GET")
-        return QByteArray();
-    if (_faults.contains(Fault::Garbled))
-        return "\xFF\xFE\x01 this is no caster\r\n";
-    if (!request.path.startsWith('/') || !_options.mountPoints.contains(request.path.sliced(1)))
-        return SourceTable();
-    const QByteArray login = "Basic " + QString(_options.user + ':' + _options.password).toUtf8().toBase64();
-    if (_faults.contains(Fault::Refusing) || request.headers.value("authorization") != login)
-        return "HTTP/1.0 401 Unauthorized\r\n";
-    return std::nullopt;
+CasterService::Reply CasterService::Acceptance() const {
+    using enum Reply::Then;
+    // As a network caster, which makes up a base station at the rover.
+    if (_faults.contains(Fault::PositionFirst))
+        return {{{.bytes = "ICY 200 OK"}}, StreamOnPosition};
+
+    // Cut as a network may cut it. Corrections follow each, as they are what a client might lose or take for a header.
+    const QByteArray corrections = RtcmEpoch(_epoch);
+    const QByteArray headers = "Server: quorvel-sim\r\nContent-Type: gnss/data\r\n\r\n";
+    if (_faults.contains(Fault::StatusSplit))
+        return {{{.bytes = "ICY 20"}, {CutPause, "0 OK\r\n" + corrections}}, Stream};
+    if (_faults.contains(Fault::BreakLate))
+        return {{{.bytes = "HTTP/1.1 200 OK"}, {CutPause, "\r\n" + headers + corrections}}, Stream};
+    if (_faults.contains(Fault::BreakSplit))
+        return {{{.bytes = "HTTP/1.1 200 OK"}, {CutPause, "\r"}, {CutPause, "\n" + headers + corrections}}, Stream};
+    // A status line holds no 0xD3, which begins every frame: that is how it ends here.
+    if (_faults.contains(Fault::StatusUnbroken))
+        return {{{.bytes = "ICY 200 OK" + corrections}}, Stream};
+
+    // No blank line follows, and corrections share the packet: the two habits that clients trip over.
+    return {{{.bytes = "ICY 200 OK\r\n" + (_epochTimer.isActive() ? RtcmEpoch(_epoch) : QByteArray())}}, Stream};
+}
+
+CasterService::Reply CasterService::Refusal(const QByteArray& head) const {
+    if (!_faults.contains(Fault::RefusalQuoting))
+        return {{{.bytes = "HTTP/1.0 401 Unauthorized\r\n"}}};
+
+    // Error pages like to quote the request, login and all; a cut inside that login leaves half of it in each packet.
+    const QByteArray page = "HTTP/1.1 401 Unauthorized\r\nServer: quorvel-sim\r\nContent-Type: text/plain\r\n"
+                            "Connection: close\r\n\r\nThis request was refused:\r\n" +
+                            head;
+    const qsizetype login = page.indexOf(LoginLead);
+    const qsizetype loginStart = login < 0 ? page.size() / 2 : login + LoginLead.size();
+    const qsizetype loginEnd = login < 0 ? loginStart : page.indexOf("\r\n", loginStart);
+    const qsizetype cut = (loginStart + loginEnd) / 2;
+    return {{{.bytes = page.first(cut)}, {CutPause, page.sliced(cut)}}};
+}
+
+CasterService::Reply CasterService::TableReply() const {
+    const QByteArray table = SourceTable();
+    if (_faults.contains(Fault::TableUnended))
+        return {{{.bytes = table}}, Reply::Then::KeepOpen};
+    if (!_faults.contains(Fault::TableSlow))
+        return {{{.bytes = table}}};
+
+    // Cut inside the header block, inside the first record, and inside the name of the last record but one, so that
+    // the last piece holds the whole of the last record and the end mark.
+    const qsizetype firstHeaderEnd = table.indexOf('\n', table.indexOf('\n') + 1) + 1;
+    const qsizetype body = table.indexOf("\r\n\r\n") + 4;
+    const qsizetype lastRecord = table.lastIndexOf("\nSTR;") + 1;
+    const qsizetype lastButOne = table.lastIndexOf('\n', lastRecord - 2) + 1;
+    const std::array<qsizetype, 5> cuts{0, firstHeaderEnd, (body + table.indexOf('\n', body)) / 2, lastButOne + 6,
+                                        table.size()};
+    const std::array<std::chrono::milliseconds, 4> pauses{0ms, 300ms, 800ms, 1500ms};
+    Reply reply;
+    for (std::size_t piece = 0; piece < pauses.size(); ++piece)
+        reply.pieces.push_back({pauses[piece], table.sliced(cuts[piece], cuts[piece + 1] - cuts[piece])});
+    return reply;
+}
+
+void CasterService::Play(QTcpSocket& socket, Client& client, std::shared_ptr<const Reply> reply, std::size_t next) {
+    client.isReplying = true;
+    if (next < reply->pieces.size()) {
+        socket.write(reply->pieces[next].bytes);
+        socket.flush();
+        if (++next < reply->pieces.size())
+            // On the socket, so that a client that leaves ends the reply.
+            return QTimer::singleShot(reply->pieces[next].pause, Qt::PreciseTimer, &socket,
+                                      [this, &socket, &client, reply, next] { Play(socket, client, reply, next); });
+    }
+    client.isReplying = false;
+
+    using enum Reply::Then;
+    switch (reply->then) {
+    case Close: socket.disconnectFromHost(); break;
+    case KeepOpen: break;
+    case Stream:
+    case StreamOnPosition:
+        client.loggedIn = true;
+        client.awaitsPosition = reply->then == StreamOnPosition;
+        TakeSentences(socket, client);
+        break;
+    }
 }
 
 QByteArray CasterService::SourceTable() const {

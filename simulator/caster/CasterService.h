@@ -7,6 +7,8 @@
 #include <QTimer>
 
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace Simulator {
 
@@ -26,17 +28,35 @@ public:
 private:
     struct Client {
         QByteArray input;
+        bool isReplying = false; ///< What the client sends meanwhile waits.
         bool loggedIn = false;
         bool awaitsPosition = false;
 
         bool IsStreaming() const { return loggedIn && !awaitsPosition; }
     };
 
+    /// Bytes that go out on their own, after a pause.
+    struct Piece {
+        std::chrono::milliseconds pause{0};
+        QByteArray bytes;
+    };
+
+    struct Reply {
+        enum class Then { Close, KeepOpen, Stream, StreamOnPosition };
+
+        std::vector<Piece> pieces;
+        Then then = Then::Close;
+    };
+
     void Accept(QTcpSocket* socket);
     void Read(QTcpSocket& socket, Client& client);
-    /// None when the client may have the stream.
-    std::optional<QByteArray> Rejection(const HttpRequest& request) const;
-    void Answer(QTcpSocket& socket, Client& client, const HttpRequest& request);
+    void TakeSentences(QTcpSocket& socket, Client& client);
+    /// `head` is the request as it came.
+    Reply ReplyTo(const HttpRequest& request, const QByteArray& head) const;
+    Reply Acceptance() const;
+    Reply Refusal(const QByteArray& head) const;
+    Reply TableReply() const;
+    void Play(QTcpSocket& socket, Client& client, std::shared_ptr<const Reply> reply, std::size_t next = 0);
     QByteArray SourceTable() const;
 
     CasterOptions _options;

@@ -18,7 +18,8 @@ private:
     void Start();
     Engine::Task<> Run(Engine::Json account, int attempts);
     Engine::Task<> Attempt(Engine::Json account);
-    Engine::Task<> Stream(QTcpSocket& socket);
+    /// `held` is what came after the status line; `awaitsBreak`, that its line break has yet to come.
+    Engine::Task<> Stream(QTcpSocket& socket, QByteArray held, bool awaitsBreak, QByteArray login);
     Engine::Task<> ReadTable(QTcpSocket& socket, QByteArray table);
     bool IsOpen(const QTcpSocket& socket) const;
     void Fail(const QString& reason) const;

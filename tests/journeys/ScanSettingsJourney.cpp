@@ -106,6 +106,29 @@ TEST_F(ScanSettingsJourney, ANetworkCasterThatKeepsItsTableOpenAndRestarts) {
     ExpectNoSecretWritten();
 }
 
+TEST_F(ScanSettingsJourney, AMountPointFromTheLastPieceOfASlowTable) {
+    Simulator::Caster caster;
+    caster.SetFault(Simulator::Fault::TableSlow);
+    const UI::MountPointManager& picker = *app.rtk.mountPointManager;
+    RtkPage page(*this);
+    page.Open();
+    page.EnterCaster(caster);
+    page.FetchMountPoints();
+    Screenshot("settings-mount-points-slow");
+    // It comes 1.5 s after the piece before, when the picker may already be open.
+    See(WithText("VRS_MSM4"));
+    Screenshot("settings-mount-points-slow-whole");
+    EXPECT_EQ(picker.list.Count(), 3);
+    page.PickMountPoint("VRS_MSM4");
+    EXPECT_EQ(See(panel.rtkAccount.InputFieldNtripMountPoint).property("text").toString(), "VRS_MSM4");
+
+    page.EnterLogin();
+    page.SendAccount();
+    page.AwaitFixedSolution();
+    EXPECT_EQ(caster.Requests().back().path, "/VRS_MSM4");
+    ExpectNoSecretWritten();
+}
+
 TEST_F(ScanSettingsJourney, TheCameraPanelFollowsTheModel) {
     Tap(settings.btnCaptureSettings);
     See(panel.camera.RadioFixTime);

@@ -3,6 +3,7 @@
 #include "simulator/caster/Rtcm.h"
 #include "tests/support/SimulatorProbes.h"
 
+#include <QElapsedTimer>
 #include <QTcpSocket>
 
 #include <gtest/gtest.h>
@@ -86,6 +87,95 @@ TEST(SimulatedCaster, CanKeepATableOpenWithoutItsEndMark) {
     ASSERT_TRUE(Eventually([&] { return socket.peek(1 << 20).count("\nSTR;") == 3; }));
     EXPECT_FALSE(socket.readAll().contains("ENDSOURCETABLE"));
     EXPECT_EQ(socket.state(), QAbstractSocket::ConnectedState);
+}
+
+/// Keeps what arrives in the pieces that the caster's pauses part.
+struct PieceReader {
+    explicit PieceReader(QTcpSocket& socket) {
+        clock.start();
+        QObject::connect(&socket, &QTcpSocket::readyRead, [this, &socket] {
+            if (pieces.isEmpty() || clock.elapsed() - lastRead > 100)
+                pieces.append(QByteArray());
+            pieces.last() += socket.readAll();
+            lastRead = clock.elapsed();
+        });
+    }
+
+    QByteArray Whole() const { return pieces.join(); }
+
+    QByteArrayList pieces;
+    QElapsedTimer clock;
+    qint64 lastRead = 0;
+};
+
+TEST(SimulatedCaster, CanCutItsAcceptanceWithPauses) {
+    const QByteArray headers = "Server: quorvel-sim\r\nContent-Type: gnss/data\r\n\r\n";
+    const QByteArray corrections = RtcmEpoch(0);
+    const struct {
+        Fault fault;
+        QByteArrayList pieces;
+    } rows[] = {
+        {Fault::StatusSplit, {"ICY 20", "0 OK\r\n" + corrections}},
+        {Fault::BreakLate, {"HTTP/1.1 200 OK", "\r\n" + headers + corrections}},
+        {Fault::BreakSplit, {"HTTP/1.1 200 OK", "\r", "\n" + headers + corrections}},
+        {Fault::StatusUnbroken, {"ICY 200 OK" + corrections}},
+    };
+    for (const auto& [fault, pieces] : rows) {
+        SCOPED_TRACE(pieces.first().left(15).toStdString());
+        Caster caster({.period = {}});
+        caster.SetFault(fault);
+        QTcpSocket socket;
+        const PieceReader reader(socket);
+        Ask(socket, caster, "/RTCM32");
+        ASSERT_TRUE(Eventually([&] { return !reader.pieces.isEmpty(); }));
+        if (pieces.size() > 1)
+            caster.Send("early");
+        ASSERT_TRUE(Eventually([&] { return reader.Whole().size() == pieces.join().size(); }));
+        EXPECT_EQ(reader.pieces, pieces);
+
+        ASSERT_TRUE(Eventually([&] { return caster.ClientCount() == 1; }));
+        caster.Send("mine");
+        ASSERT_TRUE(Eventually([&] { return reader.Whole().endsWith("mine"); }));
+        EXPECT_EQ(reader.Whole(), pieces.join() + "mine") << "nothing goes out before the acceptance is whole";
+    }
+}
+
+TEST(SimulatedCaster, CanSendItsTableSlowly) {
+    const Caster plain;
+    QTcpSocket whole;
+    Ask(whole, plain, "/");
+    const QByteArray table = ReadToEnd(whole);
+
+    Caster caster;
+    caster.SetFault(Fault::TableSlow);
+    QTcpSocket socket;
+    const PieceReader reader(socket);
+    Ask(socket, caster, "/");
+    ASSERT_TRUE(Eventually([&] { return socket.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(reader.Whole(),
+              QByteArray(table).replace(QByteArray::number(plain.Port()), QByteArray::number(caster.Port())));
+    ASSERT_EQ(reader.pieces.size(), 4);
+    EXPECT_TRUE(reader.pieces[0].startsWith("SOURCETABLE 200 OK\r\nServer: "));
+    EXPECT_TRUE(reader.pieces[2].endsWith("\nSTR;NE"));
+    EXPECT_TRUE(reader.pieces[3].contains("\nSTR;VRS_MSM4;"));
+    EXPECT_TRUE(reader.pieces[3].endsWith("\nENDSOURCETABLE\r\n"));
+}
+
+TEST(SimulatedCaster, CanQuoteTheRequestInARefusalCutInsideTheLogin) {
+    Caster caster;
+    caster.SetFault(Fault::RefusalQuoting);
+    QTcpSocket socket;
+    const PieceReader reader(socket);
+    Ask(socket, caster, "/RTCM32");
+    ASSERT_TRUE(Eventually([&] { return socket.state() == QAbstractSocket::UnconnectedState; }));
+
+    const QByteArray login = QByteArray("demo:field-day").toBase64();
+    EXPECT_TRUE(reader.Whole().startsWith("HTTP/1.1 401 Unauthorized\r\n"));
+    EXPECT_TRUE(reader.Whole().contains("\r\nGET /RTCM32 HTTP/1.1\r\nAuthorization: Basic " + login + "\r\n"));
+    ASSERT_EQ(reader.pieces.size(), 2);
+    EXPECT_TRUE(reader.pieces[0].endsWith(" " + login.first(login.size() / 2)));
+    EXPECT_TRUE(reader.pieces[1].startsWith(login.sliced(login.size() / 2) + "\r\n"));
+    EXPECT_EQ(caster.ClientCount(), 0);
 }
 
 } // namespace

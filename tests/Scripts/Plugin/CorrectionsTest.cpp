@@ -1,5 +1,7 @@
 #include "Scripts/Settings.h"
+#include "Scripts/SystemMonitor.h"
 #include "engine/core/Files.h"
+#include "simulator/caster/Rtcm.h"
 #include "tests/support/CasterAccount.h"
 #include "tests/support/LiveApp.h"
 
@@ -16,6 +18,13 @@ protected:
     void FetchMountPoints() {
         plugin.AutoGetMountPoint({.ip = "127.0.0.1", .port = caster.Port(), .mount_point = "/"});
         plugin.ShowMountPointManager();
+    }
+
+    QStringList PickerNames() {
+        QStringList names;
+        for (int row = 0; row < picker.list.Count(); ++row)
+            names += picker.list.AcquireCell<UI::MountPointCell>(row).TextIndex.Text();
+        return names;
     }
 
     Simulator::Caster caster{{.period = {}}};
@@ -87,6 +96,76 @@ TEST_P(Corrections, ThePickerShowsATableThatTheCasterLeavesOpen) {
     ASSERT_TRUE(WaitUntil([&] { return picker.MountPointListDialog.IsOn(); }));
     EXPECT_EQ(picker.list.Count(), 3);
     EXPECT_NE(plugin.toast->TextMessage.Text(), "Failed to fetch!");
+}
+
+TEST_P(Corrections, TheScannerGetsWhatFollowsTheHeaderHoweverTheReplyIsCut) {
+    using enum Simulator::Fault;
+    const struct {
+        const char* name;
+        std::optional<Simulator::Fault> fault;
+        bool sendsCorrections; ///< Some in the reply itself, straight after its header.
+    } rows[] = {
+        {"plain", std::nullopt, false},      {"position-first", PositionFirst, false},
+        {"status-split", StatusSplit, true}, {"break-late", BreakLate, true},
+        {"break-split", BreakSplit, true},   {"status-unbroken", StatusUnbroken, true},
+    };
+    StoreUserConfig(Testing::CasterAccount(caster.Port()));
+    Start();
+    for (const auto& [name, fault, sendsCorrections] : rows) {
+        SCOPED_TRACE(name);
+        plugin.StopDroxNtrip();
+        ASSERT_TRUE(WaitUntil([&] { return caster.ClientCount() == 0; }));
+        for (const auto& row : rows)
+            if (row.fault)
+                caster.SetFault(*row.fault, row.fault == fault);
+        const qsizetype forwarded = scanner.Rtcm().size();
+        const std::size_t heard = caster.Sentences().size();
+        const int refusals = log.Count("receive no '200 OK'");
+        plugin.StartDroxNtrip();
+
+        // A position goes out once the client has taken the reply for an acceptance.
+        EXPECT_TRUE(WaitUntil([&] { return caster.Sentences().size() > heard; }, 10));
+        const QByteArray sent = Simulator::RtcmEpoch(1) + Simulator::RtcmEpoch(2);
+        caster.Send(sent);
+        const QByteArray expected = (sendsCorrections ? Simulator::RtcmEpoch(0) : QByteArray()) + sent;
+        EXPECT_TRUE(WaitUntil([&] { return scanner.Rtcm().size() >= forwarded + expected.size(); }, 10));
+        const QByteArray received = scanner.Rtcm().sliced(forwarded);
+        EXPECT_TRUE(received == expected) << received.size() << " bytes, not " << expected.size() << ", beginning "
+                                          << received.left(24).toHex(' ').toStdString();
+        for (const char* header : {"200 OK", "ICY", "HTTP", "Server:", "Content-Type"})
+            EXPECT_FALSE(received.contains(header)) << header;
+        EXPECT_EQ(log.Count("receive no '200 OK'"), refusals);
+    }
+}
+
+TEST_P(Corrections, ThePickerShowsEveryMountPointOfATableSentSlowly) {
+    caster.SetFault(Simulator::Fault::TableSlow);
+    Start();
+    FetchMountPoints();
+    // The last piece names the last mount point, and comes 1.5 s after the one before.
+    EXPECT_TRUE(WaitUntil([&] { return picker.MountPointListDialog.IsOn() && picker.list.Count() == 3; }, 10));
+    EXPECT_EQ(PickerNames(), QStringList({"NEAREST", "RTCM32", "VRS_MSM4"}));
+    EXPECT_NE(plugin.toast->TextMessage.Text(), "Failed to fetch!");
+}
+
+TEST_P(Corrections, NoPieceOfTheLoginThatARefusalQuotesIsWritten) {
+    app.link.systemMonitor->saveLog = true;
+    caster.SetFault(Simulator::Fault::RefusalQuoting);
+    StoreUserConfig(Testing::CasterAccount(caster.Port()));
+    Start();
+    // A second request comes only after the whole of the first refusal.
+    ASSERT_TRUE(WaitUntil([&] { return caster.Requests().size() >= 2; }));
+    EXPECT_TRUE(log.Has("401 Unauthorized"));
+
+    const Simulator::CasterOptions options;
+    const QByteArray password = options.password.toUtf8();
+    const QByteArray login = (options.user.toUtf8() + ':' + password).toBase64();
+    const QString written =
+        log.Lines().join('\n') + *Engine::ReadFile(Settings::logPath) + *Engine::ReadFile(DataPath("user_config.json"));
+    // The caster cuts its quote of the login in the middle.
+    for (const QByteArray& secret :
+         {password, password.toBase64(), login, login.first(login.size() / 2), login.sliced(login.size() / 2)})
+        EXPECT_FALSE(written.contains(QString(secret))) << secret.toStdString();
 }
 
 /// The scanner's own receiver keeps quiet, so that the test's sentences are the only ones.

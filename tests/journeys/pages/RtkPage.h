@@ -15,14 +15,34 @@ public:
 
     /// Types the login of a caster with the default options, and picks the mount point from its list.
     void EnterAccount(const Simulator::Caster& caster) {
-        const Simulator::CasterOptions login;
+        EnterCaster(caster);
+        FetchMountPoints();
+        PickMountPoint(Simulator::CasterOptions().mountPoints.first());
+        EnterLogin();
+    }
+
+    void EnterCaster(const Simulator::Caster& caster) {
         Quorvel::UI::RtkAccountSettings& account = _panel.rtkAccount;
         ui.Tap(account.ToggleRtkEnable);
         ui.Tap(app.scanSettings.btnEditAccount);
         ui.Enter(account.InputFieldNtripIp, "127.0.0.1");
         ui.Enter(account.InputFieldNtripPort, QString::number(caster.Port()));
+    }
+
+    /// Returns once the picker is open.
+    void FetchMountPoints() {
         ui.Tap(app.scanSettings.btnMountPoints);
-        ui.Tap(WithText(login.mountPoints.first()));
+        ui.See(app.rtk.mountPointManager->MountPointListDialog);
+    }
+
+    void PickMountPoint(const QString& name) {
+        ui.Tap(WithText(name));
+        ui.SeeNo(app.rtk.mountPointManager->MountPointListDialog);
+    }
+
+    void EnterLogin() {
+        const Simulator::CasterOptions login;
+        Quorvel::UI::RtkAccountSettings& account = _panel.rtkAccount;
         ui.Enter(account.InputFieldNtripAccount, login.user);
         ui.Enter(account.InputFieldNtripPassword, login.password);
     }
