@@ -34,6 +34,7 @@ enum class Fault {
 
     // The scanner.
     UploadDropped,
+    CommandsUnanswered,
     InstallFailing,
     StatusMissing,
     StatusGarbled,

@@ -77,7 +77,11 @@ void ScannerApi::Add(const QByteArray& method, const QString& path, HttpHandler 
 }
 
 void ScannerApi::AddCommand(const QByteArray& method, const QString& path, Command command) {
-    Add(method, path, [command = std::move(command)](const HttpRequest& request) { return Reply(command(request)); });
+    Add(method, path, [this, command = std::move(command)](const HttpRequest& request) {
+        HttpReply reply = Reply(command(request));
+        reply.unanswered = _device.Has(Fault::CommandsUnanswered);
+        return reply;
+    });
 }
 
 void ScannerApi::AddPages() {
