@@ -35,6 +35,7 @@ enum class Fault {
     // The scanner.
     UploadDropped,
     CommandsUnanswered,
+    HealthTableHuge,
     InstallFailing,
     StatusMissing,
     StatusGarbled,

@@ -87,8 +87,10 @@ void ScannerApi::AddCommand(const QByteArray& method, const QString& path, Comma
 void ScannerApi::AddPages() {
     _routes["/api/get_version"] = {"GET", [this](auto&) { return Success(VersionText(_device.api)); }};
     _routes["/hms.yaml"] = {"GET", [this](auto&) {
-                                return FileReply(Health::Table(_device.options.healthCodes),
-                                                 "application/yaml; charset=utf-8");
+                                QByteArray table = Health::Table(_device.options.healthCodes);
+                                if (_device.Has(Fault::HealthTableHuge))
+                                    table += "\n#" + QByteArray(80 << 20, ' ') + '\n';
+                                return FileReply(table, "application/yaml; charset=utf-8");
                             }};
     _routes["/docs"] = {"GET", [this](auto&) {
                             QString list;
