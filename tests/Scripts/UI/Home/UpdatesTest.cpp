@@ -268,9 +268,17 @@ TEST(FirmwareInstall, KeepsTheOfferOffUntilTheScannerRunsItOrAnotherScannerLinks
 }
 
 TEST(FirmwareInstall, FailsIntoADialogThatCanBeLeft) {
-    enum Mishap { FileGone, UploadDropped, UploadRefused, UploadUnanswered, InstallRefused, InstallUnanswered };
+    enum Mishap {
+        FileGone,
+        UploadDropped,
+        UploadRefused,
+        UploadStalled,
+        UploadUnanswered,
+        InstallRefused,
+        InstallUnanswered
+    };
     for (const Mishap mishap :
-         {FileGone, UploadDropped, UploadRefused, UploadUnanswered, InstallRefused, InstallUnanswered}) {
+         {FileGone, UploadDropped, UploadRefused, UploadStalled, UploadUnanswered, InstallRefused, InstallUnanswered}) {
         SCOPED_TRACE(mishap);
         UpdatingApp home;
         home.Place("Firmware/3/f_v1.5.bin");
@@ -280,6 +288,12 @@ TEST(FirmwareInstall, FailsIntoADialogThatCanBeLeft) {
         home.app.home.BtnYesFirmwareInstallDialog.tap();
         if (mishap == UploadDropped) {
             home.Http().Fail("/firmware/upload");
+        } else if (mishap == UploadStalled) {
+            // Not yet all sent, so the scanner has nothing to check: a minute without progress ends it.
+            home.Http().Progress("/firmware/upload", 0.5F);
+            home.Advance(59);
+            EXPECT_EQ(home.progress.TextProgress.Text(), "49%");
+            home.Advance(1.1);
         } else if (mishap == UploadUnanswered) {
             home.Http().Progress("/firmware/upload", 1);
             home.Advance(599);
