@@ -1,11 +1,14 @@
 #include "Scripts/SystemMonitor.h"
 
-#include "Scripts/Common/DeviceCalls.h"
+#include "Scripts/Common/Envelope.h"
 #include "Scripts/Common/Log.h"
+#include "Scripts/Common/Utils.h"
 #include "Scripts/DeviceApi.h"
 #include "Scripts/ROS/LatencyInfo.h"
 #include "Scripts/ROS/RosManager.h"
 #include "Scripts/Settings.h"
+#include "engine/core/FrameTime.h"
+#include "engine/network/HttpClient.h"
 #include "engine/phone/Phone.h"
 #include "engine/tasks/Waits.h"
 
@@ -26,16 +29,21 @@ void LogApiVersion() {
                                 Common::ToText(WebApiVersion())));
 }
 
-/// Whether the reply held a version, which is then in force.
-bool TakeVersionReply(const std::optional<Common::Envelope>& envelope) {
-    if (!envelope || !envelope->Succeeded())
-        return false;
+/// Why the reply held no version; none when it held one, which is then in force.
+std::optional<QString> TakeVersionReply(const Engine::HttpResponse& response) {
+    if (!response.Succeeded())
+        return response.error;
+    const auto envelope = Common::Envelope::From(Engine::ParseJsonObject(response.body).value_or(Engine::Json()));
+    if (!envelope)
+        return "the reply is no envelope";
+    if (!envelope->Succeeded())
+        return Engine::Format("code={0}, msg={1}", envelope->code, envelope->msg);
     const auto version = Version::TryParse(Common::JsonToken(envelope->data).As<QString>().value_or(""));
     if (!version)
-        return false;
+        return "the reply holds no version";
     Settings::apiVersion = version;
     LogApiVersion();
-    return true;
+    return std::nullopt;
 }
 
 QString DebugLine(const Common::Debug::TimeCost& cost) {
@@ -125,9 +133,20 @@ void SystemMonitor::SettleApiVersion() {
 }
 
 Engine::Task<> SystemMonitor::AskApiVersion() {
-    // At boot and after a firmware update the web API answers a little after the bridge.
-    while (!TakeVersionReply(co_await Common::GetEnvelope(DeviceApi::VersionUrl()))) {
-        co_await Engine::Seconds(VersionRetrySeconds);
+    // At boot and after a firmware update the web API answers a little after the bridge; one that never answers with
+    // a version is asked less often, and its failure is told once until it changes.
+    const double start = Engine::FrameTime::Now();
+    QString told;
+    for (;;) {
+        const QString url = DeviceApi::VersionUrl();
+        const Engine::HttpRequest request{.url = url, .timeoutSeconds = Common::Utils::DefaultTimeout};
+        const auto failure = TakeVersionReply(co_await Engine::HttpClient::Current().Fetch(request));
+        if (!failure)
+            co_return;
+        if (std::exchange(told, *failure) != *failure)
+            LOG::LogErr("No API version from " + url + ": " + *failure);
+        const bool isLong = Engine::FrameTime::Now() - start >= VersionAskingSeconds;
+        co_await Engine::Seconds(isLong ? VersionLateRetrySeconds : VersionRetrySeconds);
         co_await Engine::Until([this] { return rosManager->isConnected(); });
     }
 }

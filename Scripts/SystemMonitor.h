@@ -64,6 +64,9 @@ private:
     static void SaveLog(const Engine::LogEntry& entry);
 
     static constexpr double VersionRetrySeconds = 3;
+    /// After asking so long, the device is asked only every VersionLateRetrySeconds.
+    static constexpr double VersionAskingSeconds = 60;
+    static constexpr double VersionLateRetrySeconds = 30;
 
     Common::Debug::TimeCost timeCost{"RosSystemInfoCallback"};
     Engine::TaskHandle _versionRequest;

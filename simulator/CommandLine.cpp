@@ -25,6 +25,7 @@ QList<QCommandLineOption> Options(const ScannerOptions& scanner) {
     return {
         {{"h", "help"}, "Show this help."},
         option("model", "id", "The scanner's model", scanner.model),
+        option("serial", "number", "Its serial number, which tells it from another of its model", scanner.serialNumber),
         option("software", "version", "Its software, which sets the status layout", scanner.softwareVersion),
         {"api", "Its API (the one that goes with the software).", "version"},
         option("point-rate", "count", "Points a second", scanner.pointRate),
@@ -97,6 +98,7 @@ FaultPlan Plan(FaultPlan::Peer peer, const QString& text) {
 
 void ReadScanner(const QCommandLineParser& parser, ScannerOptions& scanner) {
     scanner.model = parser.value("model");
+    scanner.serialNumber = parser.value("serial");
     scanner.softwareVersion = parser.value("software");
     scanner.apiVersion = parser.value("api");
     scanner.rtcmSource = Source(parser.value("rtcm-source"));

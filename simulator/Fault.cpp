@@ -27,6 +27,8 @@ constexpr FaultInfo Faults[] = {
     {Fault::HttpStalled, "http-stalled", "carries requests out, but holds the replies until cleared"},
     {Fault::DownloadCutShort, "download-cut-short", "closes half way through every file"},
     {Fault::UploadDropped, "upload-dropped", "closes half way through a firmware upload"},
+    {Fault::CommandsUnanswered, "commands-unanswered", "carries out each command, then closes without answering it"},
+    {Fault::HealthTableHuge, "health-table-huge", "pads its hms.yaml with 80 MiB of comment"},
     {Fault::InstallFailing, "install-failing", "takes firmware but fails to install it"},
     {Fault::StatusMissing, "status-missing", "publishes no status"},
     {Fault::StatusGarbled, "status-garbled", "publishes a status that is cut off"},

@@ -34,6 +34,8 @@ enum class Fault {
 
     // The scanner.
     UploadDropped,
+    CommandsUnanswered,
+    HealthTableHuge,
     InstallFailing,
     StatusMissing,
     StatusGarbled,

@@ -23,6 +23,7 @@ struct HttpReply {
     int status = 200;
     QByteArray contentType = "application/json";
     std::chrono::milliseconds delay{0}; ///< How long the peer thinks before it answers.
+    bool unanswered = false;            ///< The peer closes the connection instead.
 };
 
 } // namespace Simulator

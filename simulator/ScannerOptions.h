@@ -23,6 +23,7 @@ enum class Spelling {
 /// The defaults suit tests: free ports, a temporary folder, short phases and light streams.
 struct ScannerOptions {
     QString model = "Quorvel-Tessik";
+    QString serialNumber = "QV26A0047";
     /// Chooses the status layout (below v4.0, v4.0, from v4.1, from v4.3) and the path that formats the card.
     QString softwareVersion = "v4.3";
     /// Chooses the API's paths. Empty: v1.0 up to software v4.0, v2.0 above it, v2.3 from software v4.3.

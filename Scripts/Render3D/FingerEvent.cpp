@@ -131,7 +131,7 @@ void FingerEvent::DrawArrow(Engine::LineRenderer& lineRenderer, const QVector3D&
         return tip + turn.rotatedVector(Axis::Forward) * direction.length() * 0.2F * scale;
     };
     lineRenderer.SetPositions({center, tip, barb(210), tip, barb(150), tip});
-    lineRenderer.SetWidth(0.01F, 0.01F);
+    lineRenderer.SetWidth(0.01F);
     lineRenderer.SetColor(color, color);
 }
 

@@ -17,7 +17,7 @@ TexelRow MakePiece(std::span<const QVector3D> points, std::size_t first) {
 
 LineRenderer::LineRenderer() {
     sharedMaterial = std::make_shared<Material>(Shader::Line);
-    SetWidth(1, 1);
+    SetWidth(1);
     SetColor(Qt::white, Qt::white);
 }
 
@@ -33,9 +33,8 @@ void LineRenderer::AddPosition(const QVector3D& position) {
     _positions.push_back(position);
 }
 
-void LineRenderer::SetWidth(float start, float end) {
-    sharedMaterial->SetFloat("_StartWidth", start);
-    sharedMaterial->SetFloat("_EndWidth", end);
+void LineRenderer::SetWidth(float width) {
+    sharedMaterial->SetFloat("_Width", width);
 }
 
 void LineRenderer::SetColor(const QColor& start, const QColor& end) {

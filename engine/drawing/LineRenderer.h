@@ -13,8 +13,8 @@ public:
     void SetPositions(std::vector<QVector3D> positions);
     void AddPosition(const QVector3D& position);
 
-    /// In dp, from the first point to the last. The band is never thinner than 2.5 dp, so that it can be seen.
-    void SetWidth(float start, float end);
+    /// In dp, along the whole line. The band is never thinner than 2.5 dp, so that it can be seen.
+    void SetWidth(float width);
     void SetColor(const QColor& start, const QColor& end);
 
     void Draw(DrawList& list) override;

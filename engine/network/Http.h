@@ -35,6 +35,10 @@ struct HttpRequest {
     /// Where the reply's body goes instead of into memory. The file is replaced only by a whole, successful reply.
     QString filePath;
 
+    /// Without a file: the most bytes of the reply's body that are taken. A longer one fails as soon as that shows,
+    /// before more of it is read. 0: as many as the transport keeps in memory.
+    qsizetype largestBody = 0;
+
     /// May refuse a download by its first bytes, before it replaces `filePath`.
     std::function<bool(const QByteArray& head)> acceptFile;
 
@@ -46,8 +50,9 @@ enum class HttpFailure {
     None,
     Connection, ///< Also a bad URL, an untrusted certificate and a reply cut short.
     Timeout,
-    Status,  ///< 400 or above.
-    Content, ///< The reply could not be stored, was too large for memory, or was refused.
+    Status,   ///< 400 or above.
+    Content,  ///< The reply could not be stored, or was refused.
+    TooLarge, ///< The reply's body has more bytes than the request takes, or than memory holds.
 };
 
 struct HttpResponse {

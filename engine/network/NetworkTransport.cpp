@@ -94,6 +94,7 @@ private:
         const auto progress =
             _request.body.isEmpty() ? &QNetworkReply::downloadProgress : &QNetworkReply::uploadProgress;
         QObject::connect(_reply, progress, &_context, [this](qint64 done, qint64 total) { OnProgress(done, total); });
+        QObject::connect(_reply, &QNetworkReply::metaDataChanged, &_context, [this] { OnHead(); });
         QObject::connect(_reply, &QNetworkReply::readyRead, &_context, [this] { OnData(); });
         QObject::connect(_reply, &QNetworkReply::finished, &_context, [this] { OnFinished(); });
     }
@@ -118,6 +119,19 @@ private:
         RunLogged([report = _request.onProgress, fraction] { report(std::min(fraction, 1.0F)); });
     }
 
+    qsizetype LargestBody() const {
+        const qsizetype most = NetworkTransport::MaxBodyBytes;
+        return _request.largestBody > 0 ? std::min(_request.largestBody, most) : most;
+    }
+
+    /// A reply that says that it is too large is refused before its body is read.
+    void OnHead() {
+        const qint64 length = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (!_file && length > LargestBody())
+            Finish(HttpFailure::TooLarge,
+                   QString("The reply's %1 bytes are more than the %2 taken").arg(length).arg(LargestBody()));
+    }
+
     void OnData() {
         _observer.onActivity();
         const QByteArray bytes = _reply->readAll();
@@ -125,8 +139,9 @@ private:
         if (_file) {
             if (!_file->Append(bytes))
                 Finish(HttpFailure::Content, _file->ErrorText());
-        } else if (_body.append(bytes).size() > NetworkTransport::MaxBodyBytes) {
-            Finish(HttpFailure::Content, "The reply is too large");
+        } else if (_body.append(bytes).size() > LargestBody()) {
+            _body.clear();
+            Finish(HttpFailure::TooLarge, QString("The reply has more than the %1 bytes taken").arg(LargestBody()));
         }
     }
 

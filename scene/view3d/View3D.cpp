@@ -49,7 +49,7 @@ void View3D::AddCloud(Engine::Scene& scene, DeviceLink& link) {
 
 void View3D::AddTrajectory(Engine::Scene& scene, DeviceLink& link) {
     auto& trajectory = scene.Create<Engine::LineRenderer>("Trajectory");
-    trajectory.SetWidth(2.5F, 2.5F);
+    trajectory.SetWidth(2.5F);
     trajectory.SetColor(ViewColors::PathStart, ViewColors::PathEnd);
 
     odomRender = &scene.Create<Render3D::OdomRender>("OdomRender");

@@ -45,7 +45,7 @@ void HttpExchange::FaultsChanged() {
 
 void HttpExchange::Read() {
     const QByteArray received = _socket->readAll();
-    if (!_output.isEmpty())
+    if (!_output.isEmpty() || _socket->state() != QAbstractSocket::ConnectedState)
         return;
     _input += received;
     if (!_request)
@@ -67,6 +67,10 @@ void HttpExchange::Read() {
 }
 
 void HttpExchange::Reply(HttpReply reply) {
+    if (reply.unanswered) {
+        _socket->disconnectFromHost();
+        return;
+    }
     if (_faults.contains(Fault::Garbled))
         reply.body = "<html>{[: this is not what was asked for";
     _output = Head(reply) + reply.body;

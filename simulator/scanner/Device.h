@@ -17,7 +17,6 @@ QString VersionText(const QVersionNumber& version);
 /// Which scanner is played and the shape that it is in: what its parts have in common.
 class Device {
 public:
-    static constexpr auto SerialNumber = "QV26A0047";
     static constexpr qint64 DiskSize = 512 * GiB;
 
     explicit Device(const ScannerOptions& chosen);

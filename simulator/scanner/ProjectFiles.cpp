@@ -65,7 +65,7 @@ QByteArray Report(const ScanSummary& scan, qint64 size) {
         "  this: \"v1.0\"",
         "  firmware: " + quoted(scan.firmwareVersion),
         "model: " + quoted(scan.model),
-        "SN: " + quoted(Device::SerialNumber),
+        "SN: " + quoted(scan.serialNumber),
         "project:",
         "  start_time: " + quoted(scan.start.toString(TimeFormat)),
         "  duration: " + quoted(QTime(0, 0).addSecs(seconds).toString("HH:mm:ss")),
@@ -82,7 +82,8 @@ QByteArray Report(const ScanSummary& scan, qint64 size) {
 } // namespace
 
 ScanSummary::ScanSummary(const Device& device, QDateTime started, double length)
-    : model(device.model), firmwareVersion(device.FirmwareVersion()), start(std::move(started)), seconds(length),
+    : model(device.model), serialNumber(device.options.serialNumber), firmwareVersion(device.FirmwareVersion()),
+      start(std::move(started)), seconds(length),
       previewPoints(std::min<qint64>(device.options.previewPoints, qRound64(length * device.options.pointRate))),
       pictures(2 * static_cast<int>(length / SecondsBetweenPictures)) {}
 

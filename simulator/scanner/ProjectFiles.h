@@ -14,6 +14,7 @@ struct ScanSummary {
     ScanSummary(const Device& device, QDateTime started, double length);
 
     QString model;
+    QString serialNumber;
     QString firmwareVersion;
     QDateTime start;
     double seconds;

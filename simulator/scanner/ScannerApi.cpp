@@ -77,14 +77,20 @@ void ScannerApi::Add(const QByteArray& method, const QString& path, HttpHandler 
 }
 
 void ScannerApi::AddCommand(const QByteArray& method, const QString& path, Command command) {
-    Add(method, path, [command = std::move(command)](const HttpRequest& request) { return Reply(command(request)); });
+    Add(method, path, [this, command = std::move(command)](const HttpRequest& request) {
+        HttpReply reply = Reply(command(request));
+        reply.unanswered = _device.Has(Fault::CommandsUnanswered);
+        return reply;
+    });
 }
 
 void ScannerApi::AddPages() {
     _routes["/api/get_version"] = {"GET", [this](auto&) { return Success(VersionText(_device.api)); }};
     _routes["/hms.yaml"] = {"GET", [this](auto&) {
-                                return FileReply(Health::Table(_device.options.healthCodes),
-                                                 "application/yaml; charset=utf-8");
+                                QByteArray table = Health::Table(_device.options.healthCodes);
+                                if (_device.Has(Fault::HealthTableHuge))
+                                    table += "\n#" + QByteArray(80 << 20, ' ') + '\n';
+                                return FileReply(table, "application/yaml; charset=utf-8");
                             }};
     _routes["/docs"] = {"GET", [this](auto&) {
                             QString list;

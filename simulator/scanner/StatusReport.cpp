@@ -55,8 +55,9 @@ Json StatusReport::Versions() const {
 }
 
 Json StatusReport::Identity() const {
-    return {{"model", _device.model},           {"SN", Device::SerialNumber}, {"powerup_cnt", 142},
-            {"manufacture_date", "2026-03-18"}, {"acc_work_dist", 86'420},    {"acc_work_time", 131'400}};
+    return {{"model", _device.model},  {"SN", _device.options.serialNumber},
+            {"powerup_cnt", 142},      {"manufacture_date", "2026-03-18"},
+            {"acc_work_dist", 86'420}, {"acc_work_time", 131'400}};
 }
 
 Json StatusReport::Controller() const {

@@ -3,6 +3,7 @@
 #include "Scripts/DeviceApi.h"
 #include "Scripts/Settings.h"
 #include "engine/core/Files.h"
+#include "engine/core/FrameTime.h"
 #include "tests/support/ScriptedApp.h"
 #include "tests/support/StatusBuilder.h"
 #include "tests/support/TestSettings.h"
@@ -14,6 +15,7 @@ namespace {
 
 using Common::Version;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr auto VersionPath = "/api/get_version";
 
@@ -59,10 +61,10 @@ TEST_F(SystemMonitorTest, RebuildsTheProfileForTheFirstStatusAndForEachNewModel)
     EXPECT_EQ(Settings::deviceName, "Quorvel Yarl");
     EXPECT_EQ(Testing::StoredUserConfig(*this).at("device-model"), "Quorvel-Yarl");
 
-    Http().Reply(VersionPath, R"({"code":0,"data":"v7.0"})");
-    EXPECT_NE(Settings::apiVersion, Version{7}) << "the late answer of the device that was left";
+    EXPECT_EQ(Http().Requests(VersionPath).size(), 2U);
     Http().Reply(VersionPath, R"({"code":0,"data":"v3.1"})");
     EXPECT_EQ(Settings::apiVersion, (Version{3, 1}));
+    EXPECT_FALSE(Http().IsPending(VersionPath)) << "the question to the device that was left is dropped";
 }
 
 TEST_F(SystemMonitorTest, KeepsTheProfilesApiVersionUnlessTheReplyHoldsOne) {
@@ -105,6 +107,37 @@ TEST_F(SystemMonitorTest, AsksForTheApiVersionUntilTheDeviceAnswersWithOne) {
     Http().Reply(VersionPath, R"({"code":0,"data":"v2.3"})");
     Advance(30);
     EXPECT_EQ(Http().Requests(VersionPath).size(), 6U) << "the asking for the model that was left ends";
+}
+
+TEST_F(SystemMonitorTest, AsksADeviceThatGivesNoVersionLessOftenAfterAMinuteAndTellsEachNewFailureOnce) {
+    Start();
+    ReportStatus(Status("Quorvel-Yarl"));
+    const auto ofProfile = Settings::apiVersion;
+    std::vector<double> asked;
+    const auto answer = [&](double seconds, const std::optional<QByteArray>& reply) {
+        for (const double end = Engine::FrameTime::Now() + seconds; Engine::FrameTime::Now() < end; Frames()) {
+            if (!Http().IsPending(VersionPath))
+                continue;
+            asked.push_back(Engine::FrameTime::Now());
+            reply ? Http().Reply(VersionPath, *reply) : Http().Fail(VersionPath);
+        }
+    };
+    answer(20, std::nullopt);
+    answer(20, R"({"code":503,"msg":"starting"})");
+    answer(20, "<html>");
+    answer(150, R"({"code":0,"data":""})");
+
+    ASSERT_GT(asked.size(), 5U);
+    const double start = asked.front();
+    for (std::size_t k = 1; k < asked.size(); ++k)
+        EXPECT_NEAR(asked[k] - asked[k - 1], asked[k - 1] - start < 60 ? 3 : 30, 0.1) << asked[k] - start;
+    EXPECT_EQ(Settings::apiVersion, ofProfile);
+    QStringList told;
+    for (const QString& line : log.Lines("No API version from http://"))
+        told += line.section(": ", 1);
+    EXPECT_THAT(told, ElementsAre("Scripted failure", "code=503, msg=starting", "the reply is no envelope",
+                                  "the reply holds no version"));
+    EXPECT_THAT(log.Lines("fail, url=").filter(VersionPath), IsEmpty());
 }
 
 TEST_F(SystemMonitorTest, AnOldProfileTakesItsApiVersionFromTheStatus) {

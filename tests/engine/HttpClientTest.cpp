@@ -94,6 +94,23 @@ TEST_F(HttpClientTest, AChunkedDownloadThatBreaksOffFails) {
     ExpectOnlyTheOlderFile();
 }
 
+TEST_F(HttpClientTest, AReplyLargerThanTheRequestTakesFailsUnkept) {
+    constexpr qsizetype MiB = 1 << 20;
+    const QByteArray announced = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(80 * MiB) + "\r\n\r\ncodes";
+    QByteArray unannounced = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    for (int chunk = 0; chunk < 20; ++chunk)
+        unannounced += "100000\r\n" + QByteArray(MiB, '#') + "\r\n";
+    unannounced += "0\r\n\r\n";
+    for (const QByteArray& answer : {announced, unannounced}) {
+        server.AnswerWith(answer);
+        const HttpResponse result = Fetch({.url = server.Url(), .largestBody = 16 * MiB});
+        EXPECT_EQ(result.failure, HttpFailure::TooLarge) << result.error.toStdString();
+        EXPECT_TRUE(result.body.isEmpty());
+    }
+    server.AnswerWith(RawHttpServer::Reply(QByteArray(16 * MiB, '#')));
+    EXPECT_EQ(Fetch({.url = server.Url(), .largestBody = 16 * MiB}).body.size(), 16 * MiB);
+}
+
 TEST_F(HttpClientTest, FetchesOnlyHttpAndHttps) {
     for (const QString& url : {"file://" + file, QString("data:,text"), QString("http://:8080/api"), QString()})
         EXPECT_EQ(Fetch({.url = url}).failure, HttpFailure::Connection) << url.toStdString();

@@ -1,3 +1,5 @@
+#include "Scripts/Settings.h"
+#include "Scripts/SystemMonitor.h"
 #include "Scripts/UI/Dialog/ProgressDialog.h"
 #include "tests/journeys/PromptingApp.h"
 #include "tests/journeys/pages/HomePage.h"
@@ -55,13 +57,13 @@ INSTANTIATE_TEST_SUITE_P(Api, FirmwarePromptJourney, testing::Values("v3.9", "v4
 /// reports its old firmware for a while after the install.
 struct UnhurriedFirmwareJourney : FirmwareJourney {
     UnhurriedFirmwareJourney()
-        : FirmwareJourney({.softwareVersion = "v3.9",
+        : FirmwareJourney({.softwareVersion = "v4.3",
                            .webApiDelay = std::chrono::seconds(4),
                            .firmwareCheckTime = std::chrono::seconds(2),
                            .oldFirmwareTime = std::chrono::seconds(40)}) {}
 };
 
-TEST_F(UnhurriedFirmwareJourney, WaitsForTheWebApiAndOffersNoSecondInstall) {
+TEST_F(UnhurriedFirmwareJourney, WaitsForTheWebApiAndOffersTheInstallAgainOnlyToAnotherScanner) {
     ASSERT_TRUE(WaitForStatus()) << "the API version comes only from a later ask";
     Tap(home.BtnYesFirmwareDownloadDialog);
     See(Translated("下载完成"));
@@ -75,6 +77,19 @@ TEST_F(UnhurriedFirmwareJourney, WaitsForTheWebApiAndOffersNoSecondInstall) {
     EXPECT_FALSE(updates.BtnFirmwareInstall.IsVisible() || updates.ImageRedDot.IsVisible());
     Screenshot("firmware-restarting");
     EXPECT_EQ(scanner.Requests("/firmware/install").size(), 1);
+
+    // The operator takes up another scanner of the model, which has the old firmware, at another address.
+    Simulator::Scanner other({.serialNumber = "QV26B0112",
+                              .addresses = {"127.0.0.2"},
+                              .apiPort = scanner.ApiPort(),
+                              .bridgePort = scanner.BridgePort()});
+    scanner.SetFault(Fault::LinkLost);
+    Settings::serverIpList = {"127.0.0.2"};
+    ASSERT_TRUE(WaitUntil([&] { return other.ClientCount() == 1 && SystemMonitor::systemInfo; }));
+    ASSERT_TRUE(WaitUntil([this] { return updates.ImageRedDot.IsVisible(); }));
+    page.OpenUpdates();
+    See(updates.BtnFirmwareInstall);
+    Screenshot("firmware-another-scanner");
 }
 
 TEST_F(FirmwareJourney, IsTriedAgainFromThePanelAfterBrokenTransfers) {

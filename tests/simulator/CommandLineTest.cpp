@@ -11,8 +11,9 @@ CommandLine Parse(const QString& arguments) {
 
 TEST(SimulatorCommandLine, ReadsOptionsAndTimedFaults) {
     using namespace std::chrono_literals;
-    const CommandLine line = Parse("--usb --api-port 0 --fault link-lost@20-30 --cloud-fault slow");
+    const CommandLine line = Parse("--usb --serial QV26B0112 --api-port 0 --fault link-lost@20-30 --cloud-fault slow");
     EXPECT_EQ(line.scanner.addresses, QStringList({"127.0.0.1", "127.0.42.47"}));
+    EXPECT_EQ(line.scanner.serialNumber, "QV26B0112");
     EXPECT_EQ(line.scanner.apiPort, 0);
     EXPECT_EQ(line.scanner.bridgePort, 9089);
     ASSERT_EQ(line.faults.size(), 2u);

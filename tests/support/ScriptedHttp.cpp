@@ -19,7 +19,11 @@ void ScriptedHttp::Reply(const QString& urlPart, const QByteArray& body) {
     const auto pending = Expect(urlPart);
     const Engine::HttpRequest& request = pending->request;
     Engine::HttpResponse response{.status = 200};
-    if (request.filePath.isEmpty()) {
+    if (request.filePath.isEmpty() && request.largestBody > 0 && body.size() > request.largestBody) {
+        // As the real transport refuses it, by its length.
+        response = {.failure = Engine::HttpFailure::TooLarge, .error = "Scripted reply too large", .status = 200};
+        response.headers["content-length"] = QString::number(body.size());
+    } else if (request.filePath.isEmpty()) {
         response.body = body;
     } else {
         Engine::PartialFile file(request.filePath);

@@ -116,7 +116,7 @@ void ProjectActions::DeleteOnDevice(const ProjectRefs& projects) {
                 _list.RefillIfOnDevice();
         };
         Utils::FastGet(DeviceApi::Url(DeviceApi::ProjectDelete, {{"project_name", project->projectName}}), {},
-                       Guard(count));
+                       Guard(count), Utils::DefaultTimeout, Utils::Resend::Never);
     }
 }
 

@@ -81,7 +81,7 @@ void ProjectRename::RenameOnDevice(const ProjectInfo& project, const QString& na
             LOG::LogErr("Album rename refused ! url: " + url);
         }
     };
-    Utils::FastGet(url, {}, Guard(follow));
+    Utils::FastGet(url, {}, Guard(follow), Utils::DefaultTimeout, Utils::Resend::Never);
     _dialog.TurnOff();
 }
 

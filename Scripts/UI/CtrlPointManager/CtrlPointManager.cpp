@@ -10,6 +10,8 @@ namespace DeviceApi = Quorvel::DeviceApi;
 using Engine::Format;
 using Quorvel::LocaleManager;
 using Quorvel::Common::GetEnvelope;
+using Quorvel::Common::Utils::DefaultTimeout;
+using Quorvel::Common::Utils::Resend;
 using Quorvel::UI::CtrlPointInfo;
 
 namespace {
@@ -78,7 +80,7 @@ Engine::Task<> CtrlPointManager::SendInsert(int id) {
     const QString url =
         DeviceApi::Url(DeviceApi::CtrlPointInsert,
                        {{"id", QString::number(id)}, {"time_stay", QString::number(timeDelayInsertCtrlPoint)}});
-    const auto reply = co_await GetEnvelope(url);
+    const auto reply = co_await GetEnvelope(url, DefaultTimeout, Resend::Never);
     if (reply && reply->Succeeded()) {
         UpdateList();
     } else {
@@ -134,7 +136,7 @@ void CtrlPointManager::Delete(int id) {
 
 Engine::Task<> CtrlPointManager::SendDelete(int id) {
     const QString url = DeviceApi::Url(DeviceApi::CtrlPointDelete, {{"id", QString::number(id)}});
-    const auto reply = co_await GetEnvelope(url);
+    const auto reply = co_await GetEnvelope(url, DefaultTimeout, Resend::Never);
     if (!reply)
         co_return;
     if (reply->Succeeded()) {

@@ -25,23 +25,34 @@ int StateOf(const SystemInfo::Module& module, auto... faults) {
     return (module.Reports(faults) || ...) ? HmsState::Abnormal : HmsState::Normal;
 }
 
-/// None, with a line in the log, when the request fails.
-Engine::Task<std::optional<QByteArray>> FetchYaml(QString url) {
-    const Engine::HttpRequest request{.url = url, .timeoutSeconds = YamlTimeoutSeconds};
-    const Engine::HttpResponse response = co_await Engine::HttpClient::Current().Fetch(request);
-    if (response.Succeeded())
-        co_return response.body;
-
+/// Logs a failure, but for a table that is too large, which the transport refuses unread.
+Engine::Task<Engine::HttpResponse> FetchYaml(QString url) {
+    const Engine::HttpRequest request{
+        .url = url, .timeoutSeconds = YamlTimeoutSeconds, .largestBody = YamlRoot::LargestBytes};
+    Engine::HttpResponse response = co_await Engine::HttpClient::Current().Fetch(request);
     if (response.failure == Engine::HttpFailure::Timeout)
         LOG::LogErr("Yaml Request: " + url + "，Request Timeout !");
-    else
+    else if (!response.Succeeded() && response.failure != Engine::HttpFailure::TooLarge)
         LOG::LogErr("Yaml Request: " + url + ", msg：" + response.error);
-    co_return std::nullopt;
+    co_return response;
+}
+
+void LogTooLarge(const QString& url, const Engine::HttpResponse& response) {
+    constexpr double MiB = 1 << 20;
+    const double most = double(YamlRoot::LargestBytes) / MiB;
+    const auto length = response.headers.find("content-length");
+    const QString size =
+        length == response.headers.end()
+            ? Engine::Format("it is longer than the {0:.0f} MiB", most)
+            : Engine::Format("its {0:.1f} MiB are more than the {1:.0f} MiB", length->second.toDouble() / MiB, most);
+    LOG::LogErr(Engine::Format("Cannot read {0}: {1} that a table may have. It is asked for again when the health "
+                               "screen opens.",
+                               url, size));
 }
 
 Engine::Task<> LogStatusCodes() {
-    const auto body = co_await FetchYaml(DeviceApi::HealthCodesUrl());
-    const YamlRoot root = YamlRoot::Parse(body.value_or("")).value_or(YamlRoot());
+    const auto response = co_await FetchYaml(DeviceApi::HealthCodesUrl());
+    const YamlRoot root = YamlRoot::Parse(response.body).value_or(YamlRoot());
     for (const auto& [code, data] : root.codes) {
         LOG::Log(Engine::Format("Code: 0x{0:08X}", code));
         LOG::Log("Module: " + data.module);
@@ -123,19 +134,17 @@ void HmsManager::GetHmsYamlCodes() {
 }
 
 Engine::Task<> HmsManager::CheckHmsYamlCodes() {
-    constexpr double MiB = 1 << 20;
     const QString url = DeviceApi::HealthCodesUrl();
     for (;;) {
-        if (const auto body = co_await FetchYaml(url)) {
-            if (body->size() > YamlRoot::LargestBytes) {
-                // Not worth many megabytes every half second: the overview asks again when it next opens.
-                LOG::LogErr(Engine::Format("Cannot read {0}: its {1:.1f} MiB are more than the {2:.0f} MiB that a "
-                                           "table may have. It is asked for again when the health screen opens.",
-                                           url, double(body->size()) / MiB, double(YamlRoot::LargestBytes) / MiB));
-                _yamlTooLarge = true;
-                co_return;
-            }
-            _yamlText = *body;
+        const Engine::HttpResponse response = co_await FetchYaml(url);
+        if (response.failure == Engine::HttpFailure::TooLarge) {
+            // Not worth many megabytes every half second: the overview asks again when it next opens.
+            LogTooLarge(url, response);
+            _yamlTooLarge = true;
+            co_return;
+        }
+        if (response.Succeeded()) {
+            _yamlText = response.body;
             try {
                 _yamlRoot = YamlRoot::Parse(_yamlText);
             } catch (const Engine::Error& error) {

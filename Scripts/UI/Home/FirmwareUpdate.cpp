@@ -26,7 +26,7 @@ void FirmwareUpdate::FollowProfile() {
         return;
     localFirmwareInfo = remoteFirmwareInfo = {};
     _localPath.clear();
-    _installedPath.clear();
+    _installed.reset();
     needDownloadFirmware = needInstallFirmware = false;
     hasUpdateLocalFirmwareInfo = hasUpdateRemoteFirmwareInfo = false;
     FirmwareDownloadCheckDialog.TurnOff();
@@ -123,8 +123,8 @@ void FirmwareUpdate::OnDeviceReply(bool success, const Engine::Json& reply) {
 
     auto& installed = deviceFirmwareInfo.version;
     installed = Common::Version::TryParse(Common::JsonToken(envelope->data).As<QString>().value_or(""));
-    needInstallFirmware =
-        installed && localFirmwareInfo.version > installed && SystemMonitor::systemInfo && _localPath != _installedPath;
+    const bool held = HoldsInstall();
+    needInstallFirmware = installed && localFirmwareInfo.version > installed && SystemMonitor::systemInfo && !held;
     // The cloud service may have answered before the device did.
     if (installed == remoteFirmwareInfo.version) {
         needDownloadFirmware = false;
@@ -134,6 +134,17 @@ void FirmwareUpdate::OnDeviceReply(bool success, const Engine::Json& reply) {
 
     if (needInstallFirmware && std::exchange(firstTimeShowFirmwareInstallCheckDialog, false) && DeviceIsFree())
         _prompts.Offer(FirmwareInstallDialog, needInstallFirmware);
+}
+
+bool FirmwareUpdate::HoldsInstall() {
+    if (!_installed)
+        return false;
+    const auto& status = SystemMonitor::systemInfo;
+    if (status && !_installed->serialNumber)
+        _installed->serialNumber = status->SN;
+    if (deviceFirmwareInfo.version == _installed->version || (status && status->SN != _installed->serialNumber))
+        _installed.reset();
+    return _installed && _installed->path == _localPath;
 }
 
 bool FirmwareUpdate::DeviceIsFree() const {
@@ -168,7 +179,8 @@ void FirmwareUpdate::Install() {
     if (!DeviceIsFree())
         return _links.toast.ShowMessage(LocaleManager::tr("作业中，禁止此操作"), 2);
     _transfer.Install(_localPath, [this, path = _localPath, version = localFirmwareInfo.version] {
-        _installedPath = path;
+        const auto& status = SystemMonitor::systemInfo;
+        _installed = {path, version, status ? std::optional(status->SN) : std::nullopt};
         deviceFirmwareInfo.version = version;
         needInstallFirmware = false;
         OnChanged.Invoke();

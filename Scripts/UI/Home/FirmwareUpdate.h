@@ -62,6 +62,8 @@ private:
     void OnDeviceReply(bool success, const Engine::Json& reply);
     bool IsWorthDownloading() const;
     bool DeviceIsFree() const;
+    /// Whether the install of this run still keeps the offer of its package off. Ends the hold once its reason is gone.
+    bool HoldsInstall();
 
     const HomeLinks& _links;
     PromptQueue& _prompts;
@@ -69,8 +71,15 @@ private:
     int _type = 0;
     /// Where the file of `localFirmwareInfo` is: among the downloads or among the shipped files.
     QString _localPath;
-    /// The package installed in this run. The device restarts with it, and may report its old version for a while.
-    QString _installedPath;
+    /// The package installed in this run, and on which scanner. It restarts with it, and may report its old version
+    /// for a while; the offer of that package stays off until it reports the new one, or another scanner links.
+    /// Software below v4.1 reports no serial number, so there only the version ends it.
+    struct Installed {
+        QString path;
+        std::optional<Common::Version> version;
+        std::optional<QString> serialNumber; ///< None until a status is held.
+    };
+    std::optional<Installed> _installed;
     bool hasUpdateLocalFirmwareInfo = false;
     bool hasUpdateRemoteFirmwareInfo = false;
     bool firstTimeShowFirmwareInstallCheckDialog = true;

@@ -67,7 +67,8 @@ void ScanCommands::StopRecord() {
     if (TakesPostedCommands())
         Utils::FastPost(DeviceApi::Url(DeviceApi::RecordStop), {}, {});
     else
-        Utils::FastGet(DeviceApi::Url(DeviceApi::RecordRequestStop), {}, {});
+        Utils::FastGet(DeviceApi::Url(DeviceApi::RecordRequestStop), {}, {}, Utils::DefaultTimeout,
+                       Utils::Resend::Never);
 }
 
 void ScanCommands::OfferNewScan() {
@@ -151,7 +152,8 @@ Engine::Task<> ScanCommands::Start(Attempt attempt) {
                                 Common::ToText(status ? status->webApiVersion : std::nullopt)));
 
     const QString url = StartUrl(attempt.projectName);
-    auto call = TakesPostedCommands() ? Common::PostEnvelope(url, attempt.body) : Common::GetEnvelope(url);
+    auto call = TakesPostedCommands() ? Common::PostEnvelope(url, attempt.body)
+                                      : Common::GetEnvelope(url, Utils::DefaultTimeout, Utils::Resend::Never);
     const auto reply = co_await call;
 
     _panel.RemindPlacementDialog->TurnOff();

@@ -1,9 +1,8 @@
 // A band of steady width on screen. Six vertices a segment make a rectangle that reaches half the width beyond either
 // end, which Line.frag rounds off: the ends of two segments then meet in a round join.
 uniform sampler2D _Points;
-// In dp.
-uniform float _StartWidth;
-uniform float _EndWidth;
+// In dp. One for the whole line, as the rounding of Line.frag takes both ends of a segment to be equally wide.
+uniform float _Width;
 uniform vec4 _StartColor;
 uniform vec4 _EndColor;
 // Numbers within the whole line: of this piece's first point, and of the line's last.
@@ -52,7 +51,7 @@ void main() {
     vec2 along = span > 1e-3 ? (endPixel - startPixel) / span : vec2(1.0, 0.0);
 
     float share = (_FirstPoint + float(segment + corner.x)) / _LastPoint;
-    float halfWidth = 0.5 * PixelRatio * max(mix(_StartWidth, _EndWidth, share), LeastWidthInDp);
+    float halfWidth = 0.5 * PixelRatio * max(_Width, LeastWidthInDp);
     segmentLength = span / halfWidth;
     fromStart = vec2(corner.x == 0 ? -1.0 : segmentLength + 1.0, float(corner.y));
 

@@ -129,7 +129,9 @@ TEST_F(CloudQueueTest, ReadsTheSimulatorsPreviewWhole) {
     queue.Push(scanner.ProjectFolder(scanner.Projects().at(0)) + "/Preview.pcd");
 
     EXPECT_EQ(queue.Count(), 3000);
-    EXPECT_THAT(queue.points, Not(Contains(DroxPoint{})));
+    // A record of the padding would be read as a black point at the origin.
+    EXPECT_TRUE(
+        std::ranges::none_of(queue.points, [](const DroxPoint& p) { return p.x == 0 && p.y == 0 && p.z == 0; }));
 }
 
 TEST_F(CloudQueueTest, RefusesAFileThatWouldBeDrawnAsNoise) {

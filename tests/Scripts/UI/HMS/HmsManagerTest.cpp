@@ -1,6 +1,7 @@
 #include "Scripts/Settings.h"
 #include "simulator/scanner/HealthCodes.h"
 #include "tests/support/HealthApp.h"
+#include "tests/support/LiveApp.h"
 
 namespace Quorvel::UI {
 namespace {
@@ -118,6 +119,26 @@ TEST_F(HmsManagerTest, ATableOverTheBoundIsRefusedForItsSizeAndAskedForAtTheNext
     Http().Reply("hms.yaml", Table);
     EXPECT_EQ(Http().Requests("hms.yaml").size(), 2U);
     EXPECT_EQ(manager.HmsCodeDict.size(), 1U);
+}
+
+TEST(HmsManagerOnLoopback, AsksForAHugeTableOnceAnOpeningAndReadsNoMoreOfItThanItMayHave) {
+    LiveApp live;
+    live.scanner.SetFault(Simulator::Fault::HealthTableHuge);
+    live.Start();
+    ASSERT_TRUE(live.WaitForStatus());
+    HmsManager& manager = *HmsManager::Instance();
+    const auto refusals = [&] { return live.log.Count("hms.yaml: its 80.0 MiB are more than the 16 MiB"); };
+    manager.OpenHmsPanel();
+    ASSERT_TRUE(live.WaitUntil([&] { return refusals() > 0; }));
+    EXPECT_FALSE(live.WaitUntil([&] { return live.scanner.Requests("/hms.yaml").size() > 1; }, 2));
+    EXPECT_EQ(refusals(), 1);
+
+    manager.ExistHms();
+    live.scanner.SetFault(Simulator::Fault::HealthTableHuge, false);
+    manager.OpenHmsPanel();
+    ASSERT_TRUE(live.WaitUntil([&] { return !manager.HmsCodeDict.empty(); }));
+    EXPECT_EQ(live.scanner.Requests("/hms.yaml").size(), 2U);
+    EXPECT_EQ(refusals(), 1);
 }
 
 TEST_F(HmsManagerTest, TheDiagnosticLogsEachCode) {

@@ -231,10 +231,54 @@ TEST_F(UpdatesTest, InstallsTheNewestFileFromWhereItIsAndHoldsAt99UntilTheDevice
     EXPECT_FALSE(firmware.FirmwareInstallDialog.IsOn());
 }
 
+TEST(FirmwareInstall, KeepsTheOfferOffUntilTheScannerRunsItOrAnotherScannerLinks) {
+    constexpr auto Same = "QT24A00117";
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, QByteArray>> reports; ///< A serial number, or none, and a version.
+        bool offered;
+    } cases[] = {
+        {"restarting", {{Same, "v1.4"}, {Same, "v1.4"}}, false},
+        {"back without a status", {{nullptr, "v1.4"}, {Same, "v1.4"}}, false},
+        {"updated, then rolled back", {{Same, "v1.5"}, {Same, "v1.4"}}, true},
+        {"another scanner", {{"QT24A00342", "v1.4"}}, true},
+    };
+    for (const auto& [name, reports, offered] : cases) {
+        SCOPED_TRACE(name);
+        UpdatingApp home;
+        home.Place("Firmware/3/f_v1.5.bin");
+        home.Start();
+        home.SetStatus(StatusBuilder().Info());
+        home.DeviceRuns("v1.4");
+        home.app.home.BtnYesFirmwareInstallDialog.tap();
+        home.Http().Reply("/firmware/upload", R"({"code":0})");
+        home.Http().Reply("/firmware/install", R"({"code":0})");
+        ASSERT_EQ(home.progress.SliderProgress.Value(), 100);
+        home.progress.BtnExit.tap();
+
+        for (const auto& [serialNumber, version] : reports) {
+            home.SetStatus(serialNumber ? std::optional(StatusBuilder().Set("/device/SN", serialNumber).Info())
+                                        : std::nullopt);
+            home.DeviceRuns(version);
+        }
+        home.Frames(2);
+        EXPECT_EQ(home.updates.BtnFirmwareInstall.IsVisible(), offered);
+        EXPECT_EQ(home.updates.ImageRedDot.IsVisible(), offered);
+    }
+}
+
 TEST(FirmwareInstall, FailsIntoADialogThatCanBeLeft) {
-    enum Mishap { FileGone, UploadDropped, UploadRefused, UploadUnanswered, InstallRefused, InstallUnanswered };
+    enum Mishap {
+        FileGone,
+        UploadDropped,
+        UploadRefused,
+        UploadStalled,
+        UploadUnanswered,
+        InstallRefused,
+        InstallUnanswered
+    };
     for (const Mishap mishap :
-         {FileGone, UploadDropped, UploadRefused, UploadUnanswered, InstallRefused, InstallUnanswered}) {
+         {FileGone, UploadDropped, UploadRefused, UploadStalled, UploadUnanswered, InstallRefused, InstallUnanswered}) {
         SCOPED_TRACE(mishap);
         UpdatingApp home;
         home.Place("Firmware/3/f_v1.5.bin");
@@ -244,6 +288,12 @@ TEST(FirmwareInstall, FailsIntoADialogThatCanBeLeft) {
         home.app.home.BtnYesFirmwareInstallDialog.tap();
         if (mishap == UploadDropped) {
             home.Http().Fail("/firmware/upload");
+        } else if (mishap == UploadStalled) {
+            // Not yet all sent, so the scanner has nothing to check: a minute without progress ends it.
+            home.Http().Progress("/firmware/upload", 0.5F);
+            home.Advance(59);
+            EXPECT_EQ(home.progress.TextProgress.Text(), "49%");
+            home.Advance(1.1);
         } else if (mishap == UploadUnanswered) {
             home.Http().Progress("/firmware/upload", 1);
             home.Advance(599);
