@@ -1,3 +1,4 @@
+#include "bench/Limits.h"
 #include "scene/AppWindow.h"
 #include "tests/support/AlbumApp.h"
 #include "tests/support/window/ItemTree.h"
@@ -51,11 +52,19 @@ void AlbumScroll(benchmark::State& state) {
     }
 
     const double rowHeight = list.property("contentHeight").toReal() / static_cast<double>(names.size());
-    state.counters["rows_seen"] = std::ceil((list.property("contentY").toReal() + list.height()) / rowHeight);
-    state.counters["previews"] = static_cast<double>(stage.Http().Requests("Preview.jpg").size());
-    state.counters["fps"] = benchmark::Counter(Frames, benchmark::Counter::kIsRate);
+    const double rowsSeen = std::ceil((list.property("contentY").toReal() + list.height()) / rowHeight);
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    Bench::Limits limits(state);
+    limits.Note("rows_seen", rowsSeen);
+    limits.AtMost("previews", static_cast<double>(stage.Http().Requests("Preview.jpg").size()), rowsSeen);
+    limits.Report();
 }
 
-BENCHMARK(AlbumScroll)->Arg(250)->Arg(2000)->Iterations(Frames)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(AlbumScroll)
+    ->Arg(250)
+    ->Arg(2000)
+    ->Iterations(Bench::Iterations(Frames))
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

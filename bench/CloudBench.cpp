@@ -1,5 +1,6 @@
 #include "Scripts/Settings.h"
 #include "bench/CloudStage.h"
+#include "bench/Limits.h"
 #include "bench/ProcessUsage.h"
 #include "engine/drawing/SceneView.h"
 #include "engine/tasks/Waits.h"
@@ -57,13 +58,18 @@ void CloudFrameRate(benchmark::State& state) {
     state.counters["bare_fps"] = static_cast<double>(state.iterations()) / theirs;
     state.counters["of_bare"] = theirs / ours;
 }
-BENCHMARK(CloudFrameRate)->DenseRange(0, 2)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CloudFrameRate)
+    ->DenseRange(0, 2)
+    ->Iterations(Bench::Iterations(20))
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// Wanted: at most 120. With software GL, the GPU's copies are in the process's memory too, and by chance
 /// up to 21 bytes a point of the rasteriser's scratch space.
 void CloudMemory(benchmark::State& state) {
     CloudStage stage;
     OffscreenView view;
+    Limits limits(state);
     for ([[maybe_unused]] auto iteration : state) {
         // Once before, so that the shaders and the rasteriser's own buffers are there.
         stage.Fill(RendererOf(state));
@@ -75,8 +81,9 @@ void CloudMemory(benchmark::State& state) {
         const double before = ResidentBytes();
         stage.Fill(RendererOf(state));
         view.Paint(stage.Camera());
-        state.counters["bytes_a_point"] = (ResidentBytes() - before) / FullRing;
+        limits.AtMost("bytes_a_point", (ResidentBytes() - before) / FullRing, 120);
     }
+    limits.Report();
 }
 BENCHMARK(CloudMemory)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -87,7 +94,7 @@ void CloudPreviewLoad(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state)
         state.counters["ticks"] = stage.Load(file);
 }
-BENCHMARK(CloudPreviewLoad)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(CloudPreviewLoad)->Iterations(Bench::Iterations(3))->Unit(benchmark::kMillisecond);
 
 /// Wanted: 50 frames of the interface and 9 passes of the task a second. It runs on the wall clock, as the app does.
 void InterfaceWhileOrbiting(benchmark::State& state) {
@@ -153,12 +160,14 @@ void CloudLiveFeed(benchmark::State& state) {
 
     for ([[maybe_unused]] auto iteration : state)
         live.RunInRealTime(10);
-    state.counters["queue_at_end"] = feed.cloudReader.Count();
+    Limits limits(state);
+    limits.Note("queue_at_end", feed.cloudReader.Count());
     live.scanner.StopScan();
     live.RunInRealTime(2);
-    state.counters["longest_queue"] = longestQueue;
-    state.counters["sent"] = static_cast<double>(live.scanner.PointsSent());
-    state.counters["dropped"] = static_cast<double>(live.scanner.PointsSent() - shown);
+    limits.Note("longest_queue", longestQueue);
+    limits.Note("sent", static_cast<double>(live.scanner.PointsSent()));
+    limits.AtMost("dropped", static_cast<double>(live.scanner.PointsSent() - shown), 0);
+    limits.Report();
 }
 BENCHMARK(CloudLiveFeed)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 

@@ -1,3 +1,4 @@
+#include "bench/Limits.h"
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
@@ -91,7 +92,7 @@ void StartToFirstFrame(benchmark::State& state) {
     state.counters["empty_ms"] = 1000 * empty;
     state.counters["times_empty"] = app / empty;
 }
-BENCHMARK(StartToFirstFrame)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StartToFirstFrame)->Iterations(Bench::Iterations(10))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void HomeLinkedAndIdle(benchmark::State& state) {
     const Simulator::Scanner scanner;
@@ -106,13 +107,15 @@ void HomeLinkedAndIdle(benchmark::State& state) {
     app.RunFor(7s);
 
     constexpr auto Span = 10s;
+    Bench::Limits limits(state);
     for ([[maybe_unused]] const auto pass : state) {
         const qsizetype frames = app.Frames();
         const double cpu = app.CpuSeconds();
         app.RunFor(Span);
-        state.counters["repaints"] = static_cast<double>(app.Frames() - frames);
-        state.counters["percent_of_core"] = 100 * (app.CpuSeconds() - cpu) / Span.count();
+        limits.AtMost("repaints", static_cast<double>(app.Frames() - frames), 0);
+        limits.Note("percent_of_core", 100 * (app.CpuSeconds() - cpu) / Span.count());
     }
+    limits.Report();
 }
 BENCHMARK(HomeLinkedAndIdle)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 

@@ -4,6 +4,15 @@
 
 namespace Bench {
 
+bool JudgesTimes() {
+    static const bool judges = !qEnvironmentVariableIsSet("QUORVEL_BENCH_UNTIMED");
+    return judges;
+}
+
+benchmark::IterationCount Iterations(benchmark::IterationCount full) {
+    return JudgesTimes() ? full : 1;
+}
+
 void Limits::Check(benchmark::State& state, void (*measure)(Limits&)) {
     Limits limits(state);
     try {
@@ -12,19 +21,22 @@ void Limits::Check(benchmark::State& state, void (*measure)(Limits&)) {
     } catch (const std::exception& error) {
         return state.SkipWithError(error.what());
     }
-    if (limits._missed.isEmpty())
-        return;
-
-    // The error is printed in place of the counters.
-    QString message = "Missed " + limits._missed.join(", ") + ':';
-    for (const auto& [name, counter] : state.counters)
-        message += Engine::Format(" {0}={1:g}", name, counter.value);
-    state.SkipWithError(qUtf8Printable(message));
+    limits.Report();
 }
 
-void Limits::Judge(const char* name, double figure, bool holds) {
+void Limits::Report() {
+    if (_missed.isEmpty())
+        return;
+    // The error is printed in place of the counters.
+    QString message = "Missed " + _missed.join(", ") + ':';
+    for (const auto& [name, counter] : _state.counters)
+        message += Engine::Format(" {0}={1:g}", name, counter.value);
+    _state.SkipWithError(qUtf8Printable(message));
+}
+
+void Limits::Judge(const char* name, double figure, bool holds, bool always) {
     Note(name, figure);
-    if (!holds)
+    if (!holds && (always || JudgesTimes()))
         _missed += name;
 }
 

@@ -1,3 +1,4 @@
+#include "bench/Limits.h"
 #include "engine/core/Format.h"
 #include "engine/network/LinkTransport.h"
 #include "engine/ros/RosDecoder.h"
@@ -75,7 +76,7 @@ BENCHMARK(RosDecodeCloudFrame)
     ->ArgName("escaped")
     ->Arg(0)
     ->Arg(1)
-    ->Iterations(100)
+    ->Iterations(Bench::Iterations(100))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -1,3 +1,4 @@
+#include "bench/Limits.h"
 #include "engine/core/LogStream.h"
 #include "scene/Application.h"
 
@@ -25,6 +26,14 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    std::vector<char*> arguments(argv, argv + argc);
+    // Where no time is judged, a benchmark without a count of its own runs one iteration.
+    std::string fewest = "--benchmark_min_time=0";
+    if (!Bench::JudgesTimes())
+        arguments.insert(arguments.begin() + 1, fewest.data());
+    argc = static_cast<int>(arguments.size());
+    argv = arguments.data();
+
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;

@@ -24,7 +24,7 @@ SimulatorProcess::SimulatorProcess(const QStringList& faults)
 
 Engine::Json SimulatorProcess::UserConfig() const {
     Engine::Json config = Testing::CasterAccount(Announced(R"(Caster .* port (\d+))").toUShort());
-    config["api-server-port"] = Announced(R"(API port (\d+))").toInt();
+    config["api-server-port"] = ApiPort();
     config["ws-server-port"] = Announced(R"(ROS bridge (\d+))").toInt();
     config["firmwareVersionIgnored"] = Simulator::CloudOptions().firmwareVersion;
     return config;

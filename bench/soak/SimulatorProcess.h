@@ -22,6 +22,7 @@ public:
     /// The user's settings that lead the app to this scanner and this caster.
     Engine::Json UserConfig() const;
     QString CloudUrl() const { return Announced(R"(Cloud +(\S+))"); }
+    quint16 ApiPort() const { return Announced(R"(API port (\d+))").toUShort(); }
 
 private:
     QString Announced(const QString& pattern) const;

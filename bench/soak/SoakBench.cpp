@@ -83,7 +83,7 @@ void WeatherCuts(Limits& limits, SoakedApp& app, const SimulatorProcess& simulat
     limits.Note("cuts", CutCount());
     limits.Note("load", load);
     limits.Note("cuts_with_fix", fixes);
-    limits.AtMost("longest_heal_s", longestHeal, 3);
+    limits.TimeAtMost("longest_heal_s", longestHeal, 3);
 }
 
 void RunSoak(Limits& limits) {
@@ -109,8 +109,9 @@ void RunSoak(Limits& limits) {
     limits.AtMost("handle_growth", last.handles - first.handles, 0);
 
     // An app that has stopped working would not grow either.
-    const double pointRate = static_cast<double>(app.Shown().points - pointsBefore) / RestSeconds;
-    limits.AtLeast("final_points_a_second", pointRate, 0.9 * SimulatorProcess::PointRate);
+    const auto points = static_cast<double>(app.Shown().points - pointsBefore);
+    limits.AtLeast("final_points", points, 1);
+    limits.SpeedAtLeast("final_points_a_second", points / RestSeconds, 0.9 * SimulatorProcess::PointRate);
     limits.AtLeast("final_pictures", app.PicturesDrawn() - picturesBefore, 1);
     limits.AtLeast("final_fix", SoakedApp::HasRtkFix(), 1);
 }

@@ -10,7 +10,11 @@
 #include "engine/phone/DesktopPhone.h"
 #include "simulator/ScannerTypes.h"
 
+#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QQuickWindow>
 
 namespace Bench {
@@ -18,6 +22,37 @@ namespace Bench {
 using namespace Quorvel;
 using namespace std::chrono_literals;
 using Types::StateRecordType;
+
+namespace {
+
+/// Asks the scanner's web API for its version twice a second, until it answers. It comes up a few seconds after the
+/// bridge, and a scan cannot start before.
+class WebApiProbe {
+public:
+    explicit WebApiProbe(quint16 port) : _url(QString("http://127.0.0.1:%1/api/get_version").arg(port)) {
+        _network.setProxy(QNetworkProxy::NoProxy);
+    }
+
+    bool Answers() {
+        if (_reply && _reply->isFinished()) {
+            _answered = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+            _reply.reset();
+            _nextAsk.setRemainingTime(500ms);
+        }
+        if (!_answered && !_reply && _nextAsk.hasExpired())
+            _reply.reset(_network.get(QNetworkRequest(_url)));
+        return _answered;
+    }
+
+private:
+    QUrl _url;
+    QNetworkAccessManager _network;
+    std::unique_ptr<QNetworkReply> _reply;
+    QDeadlineTimer _nextAsk;
+    bool _answered = false;
+};
+
+} // namespace
 
 SoakedApp::SoakedApp(const SimulatorProcess& simulator)
     : _simulator(simulator),
@@ -61,6 +96,8 @@ void SoakedApp::FillRing(double deadline) {
     await("the scanner", [] { return SystemMonitor::systemInfo && Settings::apiVersion >= Common::Version{2, 3}; });
     _app.home.panel->connection.BtnRecord.tap();
     await("the scan screen", [&] { return panel.State().recordStatusCur == StateRecordType::StateReady; });
+    // The status says ready as soon as the bridge is up, but the scanner refuses a start until its web API is.
+    await("the web API", [probe = std::make_shared<WebApiProbe>(_simulator.ApiPort())] { return probe->Answers(); });
     _app.scan.btnRecord.tap();
     await("the project's name", [&] { return panel.projectPreWorkDialog->window.IsOn(); });
     panel.projectPreWorkDialog->BtnYes.tap();
