@@ -98,6 +98,27 @@ struct ScanFaultJourney : Journey<LiveApp> {
         page.AwaitScanning();
     }
 
+    /// From the home screen to a scan whose battery drains, until the countdown shows.
+    void StartScanThatRunsLow(HomePage& home, const QString& project) {
+        ASSERT_TRUE(WaitForStatus());
+        home.OpenScanScreen();
+        page.NameProject(project);
+        StartScan();
+        scanner.SetFault(Fault::BatteryDraining);
+        See(panel.countDownDialog->window);
+    }
+
+    /// The scanner saves the scan that it was told to stop, and the scan screen, opened again, says so.
+    void AwaitSavedOnReturn(HomePage& home) {
+        scanner.FinishPhase();
+        ASSERT_TRUE(WaitUntil([] {
+            const auto& status = SystemMonitor::systemInfo;
+            return status && status->record.statusCode == static_cast<int>(Types::StateRecordType::StateReady);
+        }));
+        home.OpenScanScreen();
+        page.AwaitSaved();
+    }
+
     ScanPage page{*this};
     UI::RecordPanel& panel = *app.scan.panel;
 };
@@ -125,23 +146,11 @@ TEST_F(ScanFaultJourney, EachWarningIsShownAndALowBatteryEndsTheScan) {
 }
 
 TEST_F(ScanFaultJourney, ALowBatteryEndsTheScanWhileTheOperatorIsAway) {
-    ASSERT_TRUE(WaitForStatus());
     HomePage home(*this);
-    home.OpenScanScreen();
-    page.NameProject("Away");
-    StartScan();
-    scanner.SetFault(Fault::BatteryDraining);
-    See(panel.countDownDialog->window);
+    ASSERT_NO_FATAL_FAILURE(StartScanThatRunsLow(home, "Away"));
     page.GoHome();
     ASSERT_TRUE(WaitUntil([&] { return !scanner.Requests("/record/stop").empty(); }));
-    scanner.FinishPhase();
-    ASSERT_TRUE(WaitUntil([] {
-        const auto& status = SystemMonitor::systemInfo;
-        return status && status->record.statusCode == static_cast<int>(Types::StateRecordType::StateReady);
-    }));
-
-    home.OpenScanScreen();
-    page.AwaitSaved();
+    ASSERT_NO_FATAL_FAILURE(AwaitSavedOnReturn(home));
     Screenshot("scan-stopped-while-away");
     EXPECT_EQ(scanner.Requests("/record/stop").size(), 1);
 }
@@ -149,13 +158,8 @@ TEST_F(ScanFaultJourney, ALowBatteryEndsTheScanWhileTheOperatorIsAway) {
 TEST_F(ScanFaultJourney, ALowBatteryEndsTheScanThoughTheLinkDropsWhileTheOperatorIsAway) {
     using namespace std::chrono_literals;
     const auto stops = [this] { return scanner.Requests("/record/stop").size(); };
-    ASSERT_TRUE(WaitForStatus());
     HomePage home(*this);
-    home.OpenScanScreen();
-    page.NameProject("Reach");
-    StartScan();
-    scanner.SetFault(Fault::BatteryDraining);
-    See(panel.countDownDialog->window);
+    ASSERT_NO_FATAL_FAILURE(StartScanThatRunsLow(home, "Reach"));
     const double countdownSeen = Engine::FrameTime::Now();
     page.GoHome();
 
@@ -170,14 +174,7 @@ TEST_F(ScanFaultJourney, ALowBatteryEndsTheScanThoughTheLinkDropsWhileTheOperato
 
     ASSERT_TRUE(WaitUntil([&] { return stops() > 0; }));
     EXPECT_LT(Engine::FrameTime::Now() - countdownSeen, 9.5) << "9 s after the drop, as without the loss";
-    scanner.FinishPhase();
-    ASSERT_TRUE(WaitUntil([] {
-        const auto& status = SystemMonitor::systemInfo;
-        return status && status->record.statusCode == static_cast<int>(Types::StateRecordType::StateReady);
-    }));
-
-    home.OpenScanScreen();
-    page.AwaitSaved();
+    ASSERT_NO_FATAL_FAILURE(AwaitSavedOnReturn(home));
     Screenshot("scan-saved-after-link-lost");
     EXPECT_EQ(stops(), 1);
 }
