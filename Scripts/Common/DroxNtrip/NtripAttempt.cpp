@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 
 #include <thread>
+#include <utility>
 
 namespace Quorvel::Common::DroxNtrip {
 namespace {
@@ -111,7 +112,8 @@ void NtripAttempt::Handle(const CasterReplyReader::Parts& parts) {
         case Kind::Corrections: ForwardCorrections(bytes); break;
         case Kind::SourceTable:
             _mailbox.Process(NtripDataFlag::SourceTableUpdated, QString::fromUtf8(bytes));
-            LogReply({}, bytes);
+            // A table shown again begins with what was shown before, which is in the log already.
+            LogReply({}, bytes.sliced(std::exchange(_tableLogged, bytes.size())));
             break;
         case Kind::Refusal:
             _mailbox.Process(NtripDataFlag::Disconnected);

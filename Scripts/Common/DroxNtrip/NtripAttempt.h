@@ -46,6 +46,7 @@ private:
     LoginScrubber _scrubber;
     std::atomic<bool> _hasSendHeader = false; ///< The caster has accepted the request.
     std::atomic<bool> _isHeaderWanted = true;
+    qsizetype _tableLogged = 0; ///< How much of the caster's table is in the log.
 };
 
 } // namespace Quorvel::Common::DroxNtrip

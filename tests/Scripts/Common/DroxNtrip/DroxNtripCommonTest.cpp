@@ -164,6 +164,8 @@ TEST_F(SocketClient, ShowsATableThatFallsSilentAndAgainWhenItGrows) {
     ASSERT_TRUE(WaitUntil([&] { return table.contains("ENDSOURCETABLE"); }));
     EXPECT_EQ(table, head + "STR;C;z\r\nENDSOURCETABLE");
     EXPECT_THAT(codes, ElementsAre(Connecting, SourceTableUpdated, SourceTableUpdated));
+    EXPECT_EQ(log.count("STR;B;x"), 1) << "the table is logged once, as it comes";
+    EXPECT_TRUE(log.contains("STR;C;z"));
     ASSERT_TRUE(WaitUntilIdle());
 }
 
