@@ -33,7 +33,7 @@ public:
 
     quint16 Port() const;
     /// Knows `LinkLost`, `Stalled`, `Refusing`, `Garbled` and `HangsUp`, and the caster's own faults from
-    /// `TableUnended` to `RefusalQuoting`. A fault shapes the replies that begin after it is set.
+    /// `TableUnended` to `RefusalWorded`. A fault shapes the replies that begin after it is set.
     void SetFault(Fault fault, bool on = true);
 
     /// Sends any bytes to every client that has logged in.

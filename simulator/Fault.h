@@ -20,12 +20,14 @@ enum class Fault {
     // The caster.
     TableUnended,
     PositionFirst,
+    StatusBlank,
     StatusSplit,
     BreakLate,
     BreakSplit,
     StatusUnbroken,
     TableSlow,
     RefusalQuoting,
+    RefusalWorded,
 
     // The scanner and the cloud service.
     Slow,

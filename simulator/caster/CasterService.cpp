@@ -98,7 +98,7 @@ CasterService::Reply CasterService::ReplyTo(const HttpRequest& request, const QB
         return TableReply();
     const QByteArray login = "Basic " + QString(_options.user + ':' + _options.password).toUtf8().toBase64();
     if (_faults.contains(Fault::Refusing) || _faults.contains(Fault::RefusalQuoting) ||
-        request.headers.value("authorization") != login)
+        _faults.contains(Fault::RefusalWorded) || request.headers.value("authorization") != login)
         return Refusal(head);
     return Acceptance();
 }
@@ -108,6 +108,8 @@ CasterService::Reply CasterService::Acceptance() const {
     // As a network caster, which makes up a base station at the rover.
     if (_faults.contains(Fault::PositionFirst))
         return {{{.bytes = "ICY 200 OK"}}, StreamOnPosition};
+    if (_faults.contains(Fault::StatusBlank))
+        return {{{.bytes = "ICY 200 OK "}}, StreamOnPosition};
 
     // Cut as a network may cut it. Corrections follow each, as they are what a client might lose or take for a header.
     const QByteArray corrections = RtcmEpoch(_epoch);
@@ -127,18 +129,25 @@ CasterService::Reply CasterService::Acceptance() const {
 }
 
 CasterService::Reply CasterService::Refusal(const QByteArray& head) const {
+    // In words of its own, and it waits for the client to give up or to ask again.
+    if (_faults.contains(Fault::RefusalWorded))
+        return {{{.bytes = "HTTP/1.0 401 Authorization Required"}}, Reply::Then::KeepOpen};
     if (!_faults.contains(Fault::RefusalQuoting))
         return {{{.bytes = "HTTP/1.0 401 Unauthorized\r\n"}}};
 
-    // Error pages like to quote the request, login and all; a cut inside that login leaves half of it in each packet.
+    // Error pages like to quote the request, login and all, and some the password's own Base64; a cut inside each
+    // leaves half of it in each packet.
     const QByteArray page = "HTTP/1.1 401 Unauthorized\r\nServer: quorvel-sim\r\nContent-Type: text/plain\r\n"
                             "Connection: close\r\n\r\nThis request was refused:\r\n" +
-                            head;
+                            head + "with pw=" + _options.password.toUtf8().toBase64() + "\r\n";
     const qsizetype login = page.indexOf(LoginLead);
     const qsizetype loginStart = login < 0 ? page.size() / 2 : login + LoginLead.size();
     const qsizetype loginEnd = login < 0 ? loginStart : page.indexOf("\r\n", loginStart);
-    const qsizetype cut = (loginStart + loginEnd) / 2;
-    return {{{.bytes = page.first(cut)}, {CutPause, page.sliced(cut)}}};
+    const qsizetype loginCut = (loginStart + loginEnd) / 2;
+    const qsizetype passwordCut = (page.lastIndexOf("pw=") + 3 + page.size() - 2) / 2;
+    return {{{.bytes = page.first(loginCut)},
+             {CutPause, page.sliced(loginCut, passwordCut - loginCut)},
+             {CutPause, page.sliced(passwordCut)}}};
 }
 
 CasterService::Reply CasterService::TableReply() const {

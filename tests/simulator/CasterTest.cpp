@@ -66,17 +66,22 @@ TEST(SimulatedCaster, TurnsAwayAWrongPasswordAndAnUnknownMountPoint) {
 }
 
 TEST(SimulatedCaster, CanPlayANetworkCasterThatWaitsForThePosition) {
-    Caster caster({.period = {}});
-    caster.SetFault(Fault::PositionFirst);
-    QTcpSocket socket;
-    Ask(socket, caster, "/VRS_MSM4");
-    ASSERT_TRUE(Eventually([&] { return caster.ClientCount() == 1; }));
-    caster.Send("early");
-    socket.write("$GNGGA,120000.00,4722.8,N,00832.4,E,1,12,0.9,408.0,M,47.3,M,,*6F\r\n");
-    ASSERT_TRUE(Eventually([&] { return !caster.Sentences().empty(); }));
-    caster.Send("late");
-    ASSERT_TRUE(Eventually([&] { return socket.bytesAvailable() >= 14; }));
-    EXPECT_EQ(socket.readAll(), "ICY 200 OKlate");
+    for (const auto& [fault, status] :
+         {std::pair(Fault::PositionFirst, "ICY 200 OK"), std::pair(Fault::StatusBlank, "ICY 200 OK ")}) {
+        SCOPED_TRACE(status);
+        Caster caster({.period = {}});
+        caster.SetFault(fault);
+        QTcpSocket socket;
+        Ask(socket, caster, "/VRS_MSM4");
+        ASSERT_TRUE(Eventually([&] { return caster.ClientCount() == 1; }));
+        caster.Send("early");
+        socket.write("$GNGGA,120000.00,4722.8,N,00832.4,E,1,12,0.9,408.0,M,47.3,M,,*6F\r\n");
+        ASSERT_TRUE(Eventually([&] { return !caster.Sentences().empty(); }));
+        caster.Send("late");
+        const QByteArray expected = status + QByteArray("late");
+        ASSERT_TRUE(Eventually([&] { return socket.bytesAvailable() >= expected.size(); }));
+        EXPECT_EQ(socket.readAll(), expected);
+    }
 }
 
 TEST(SimulatedCaster, CanKeepATableOpenWithoutItsEndMark) {
@@ -161,7 +166,7 @@ TEST(SimulatedCaster, CanSendItsTableSlowly) {
     EXPECT_TRUE(reader.pieces[3].endsWith("\nENDSOURCETABLE\r\n"));
 }
 
-TEST(SimulatedCaster, CanQuoteTheRequestInARefusalCutInsideTheLogin) {
+TEST(SimulatedCaster, CanQuoteTheRequestAndThePasswordInARefusalCutInsideEach) {
     Caster caster;
     caster.SetFault(Fault::RefusalQuoting);
     QTcpSocket socket;
@@ -170,12 +175,30 @@ TEST(SimulatedCaster, CanQuoteTheRequestInARefusalCutInsideTheLogin) {
     ASSERT_TRUE(Eventually([&] { return socket.state() == QAbstractSocket::UnconnectedState; }));
 
     const QByteArray login = QByteArray("demo:field-day").toBase64();
+    const QByteArray password = QByteArray("field-day").toBase64();
     EXPECT_TRUE(reader.Whole().startsWith("HTTP/1.1 401 Unauthorized\r\n"));
     EXPECT_TRUE(reader.Whole().contains("\r\nGET /RTCM32 HTTP/1.1\r\nAuthorization: Basic " + login + "\r\n"));
-    ASSERT_EQ(reader.pieces.size(), 2);
+    EXPECT_TRUE(reader.Whole().endsWith("\r\nwith pw=" + password + "\r\n"));
+    ASSERT_EQ(reader.pieces.size(), 3);
     EXPECT_TRUE(reader.pieces[0].endsWith(" " + login.first(login.size() / 2)));
     EXPECT_TRUE(reader.pieces[1].startsWith(login.sliced(login.size() / 2) + "\r\n"));
+    EXPECT_TRUE(reader.pieces[1].endsWith("pw=" + password.first(password.size() / 2)));
     EXPECT_EQ(caster.ClientCount(), 0);
+}
+
+TEST(SimulatedCaster, CanRefuseInOtherWordsAndStayConnected) {
+    Caster caster;
+    caster.SetFault(Fault::RefusalWorded);
+    QTcpSocket socket;
+    Ask(socket, caster, "/RTCM32");
+    for (int refusal = 1; refusal <= 2; ++refusal) {
+        ASSERT_TRUE(Eventually([&] { return socket.bytesAvailable() >= 35; })) << refusal;
+        EXPECT_EQ(socket.readAll(), "HTTP/1.0 401 Authorization Required");
+        EXPECT_EQ(socket.state(), QAbstractSocket::ConnectedState);
+        if (refusal == 1)
+            socket.write("GET /RTCM32 HTTP/1.1\r\n\r\n");
+    }
+    EXPECT_EQ(caster.Requests().size(), 2u);
 }
 
 } // namespace

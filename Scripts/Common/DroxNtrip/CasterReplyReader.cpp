@@ -21,26 +21,6 @@ constexpr std::array<QByteArrayView, 4> Protocols{"ICY", "HTTP/1.0", "HTTP/1.1",
 constexpr std::array<QByteArrayView, 4> TableStarts{"STR;", "CAS;", "NET;", TableEnd.sliced(1)};
 constexpr std::array<QByteArrayView, 2> BlankLines{"\r\n", "\n"};
 
-/// The refusals that a caster may end by falling silent: those with the standard words for their code.
-constexpr std::array<std::pair<QByteArrayView, QByteArrayView>, 16> Refusals{{
-    {"400", "Bad Request"},
-    {"401", "Unauthorized"},
-    {"403", "Forbidden"},
-    {"404", "Not Found"},
-    {"405", "Method Not Allowed"},
-    {"406", "Not Acceptable"},
-    {"407", "Proxy Authentication Required"},
-    {"408", "Request Timeout"},
-    {"409", "Conflict"},
-    {"410", "Gone"},
-    {"429", "Too Many Requests"},
-    {"500", "Internal Server Error"},
-    {"501", "Not Implemented"},
-    {"502", "Bad Gateway"},
-    {"503", "Service Unavailable"},
-    {"504", "Gateway Timeout"},
-}};
-
 enum class Match { No, Undecided, Yes };
 
 Match StartsWithAny(QByteArrayView bytes, std::span<const QByteArrayView> starts) {
@@ -80,14 +60,43 @@ bool IsControl(unsigned char c) {
     return (c < ' ' && c != '\t' && c != '\r' && c != '\n') || c == 0x7F;
 }
 
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+enum class Status { Unfinished, Acceptance, Refusal };
+
+/// What a status line held so far says, if a caster may have ended it there. A code that grants the request must be
+/// followed by its word; any other is a refusal as soon as it is whole, whatever words follow.
+Status ReadStatus(QByteArrayView line) {
+    while (!line.isEmpty() && IsBlank(line.back()))
+        line.chop(1);
+    const qsizetype codeAt = line.indexOf(' ') + 1;
+    constexpr qsizetype CodeSize = 3;
+    if (codeAt == 0 || line.size() < codeAt + CodeSize ||
+        std::ranges::find(Protocols, line.first(codeAt - 1)) == Protocols.end())
+        return Status::Unfinished;
+    const QByteArrayView code = line.sliced(codeAt, CodeSize);
+    const QByteArrayView rest = line.sliced(codeAt + CodeSize);
+    if (!std::ranges::all_of(code, IsDigit) || !(rest.isEmpty() || rest.front() == ' ' || rest.front() == '\t'))
+        return Status::Unfinished;
+    if (code != "200")
+        return Status::Refusal;
+    return rest == " OK" ? Status::Acceptance : Status::Unfinished;
+}
+
 /// Where the status line that `bytes` begin with has ended, if it has: after its line break, or before a byte that
-/// cannot be part of it.
+/// cannot be part of it. A refusal's words may be in any script, but corrections may follow an acceptance at once.
 std::optional<qsizetype> StatusLineSize(QByteArrayView bytes) {
     for (qsizetype at = 0; at < std::min(bytes.size(), MaxLineSize); ++at) {
         const auto c = static_cast<unsigned char>(bytes[at]);
         if (c == '\n')
             return at + 1;
-        if (IsControl(c) || (c >= 0x80 && CasterReplyReader::IsWholeStatusLine(bytes.first(at))))
+        if (IsControl(c) || (c >= 0x80 && ReadStatus(bytes.first(at)) == Status::Acceptance))
             return at;
     }
     return std::nullopt;
@@ -96,18 +105,7 @@ std::optional<qsizetype> StatusLineSize(QByteArrayView bytes) {
 } // namespace
 
 bool CasterReplyReader::IsWholeStatusLine(QByteArrayView line) {
-    while (line.endsWith('\r'))
-        line.chop(1);
-    const qsizetype codeAt = line.indexOf(' ') + 1;
-    constexpr qsizetype CodeSize = 3;
-    if (codeAt == 0 || line.size() < codeAt + CodeSize + 2 || line[codeAt + CodeSize] != ' ' ||
-        std::ranges::find(Protocols, line.first(codeAt - 1)) == Protocols.end())
-        return false;
-    const QByteArrayView code = line.sliced(codeAt, CodeSize);
-    const QByteArrayView words = line.sliced(codeAt + CodeSize + 1);
-    if (code == "200")
-        return words == "OK";
-    return std::ranges::find(Refusals, std::pair(code, words)) != Refusals.end();
+    return ReadStatus(line) != Status::Unfinished;
 }
 
 CasterReplyReader::Parts CasterReplyReader::Feed(QByteArrayView bytes) {
@@ -142,6 +140,8 @@ bool CasterReplyReader::Step() {
     switch (_state) {
     case State::StatusLine: return ReadStatusLine();
     case State::StatusLineEnd: return ReadStatusLineEnd();
+    case State::RefusalLineEnd:
+    case State::RefusalWords: return ReadRefusalLineEnd();
     case State::Headers: return ReadHeader();
     case State::BodyStart: return ReadBodyStart();
     case State::Stream: EmitHeld(Kind::Corrections); return true;
@@ -153,6 +153,7 @@ bool CasterReplyReader::Step() {
 
 bool CasterReplyReader::ReadStatusLine(bool isPause) {
     qsizetype size = 0;
+    bool isEndedBySilence = false;
     if (StartsWithAny(_held, StatusStarts) == Match::No) {
         // No reply at all, but it may still say "200 OK" somewhere in its first line.
         size = _held.left(MaxLineSize).indexOf('\n') + 1;
@@ -160,12 +161,15 @@ bool CasterReplyReader::ReadStatusLine(bool isPause) {
         size = *end;
     } else if (isPause && IsWholeStatusLine(_held)) {
         size = _held.size();
+        isEndedBySilence = true;
     } else if (_held.size() < MaxLineSize) {
         return false;
     }
 
     if (!_held.first(size).contains("200 OK")) {
         EmitHeld(Kind::Refusal);
+        if (isEndedBySilence)
+            _state = State::RefusalLineEnd;
         return true;
     }
     const bool hasLineBreak = _held[size - 1] == '\n';
@@ -180,13 +184,33 @@ bool CasterReplyReader::ReadStatusLine(bool isPause) {
 }
 
 bool CasterReplyReader::ReadStatusLineEnd() {
-    // A line break that comes after the silence which ended the status line still belongs to it.
-    const qsizetype returns = std::ranges::find_if(_held, [](char c) { return c != '\r'; }) - _held.begin();
-    if (returns == _held.size())
+    // Blanks and a line break that come after the silence which ended the status line still belong to it.
+    const qsizetype blanks = std::ranges::find_if_not(_held, IsBlank) - _held.begin();
+    if (blanks == _held.size())
         return false;
-    if (const qsizetype size = returns + (_held[returns] == '\n' ? 1 : 0); size > 0)
+    if (const qsizetype size = blanks + (_held[blanks] == '\n' ? 1 : 0); size > 0)
         _parts.push_back({Kind::Header, TakeHeadLine(size)});
     _state = State::Headers;
+    return true;
+}
+
+bool CasterReplyReader::ReadRefusalLineEnd() {
+    // The words that follow the silence which ended a refusal are its own, up to the line break, unless another
+    // reply begins there.
+    if (_state == State::RefusalLineEnd) {
+        const Match reply = StartsWithAny(_held, StatusStarts);
+        if (reply == Match::Undecided)
+            return false;
+        if (reply == Match::Yes) {
+            _state = State::StatusLine;
+            return true;
+        }
+    }
+    const qsizetype lineEnd = _held.indexOf('\n') + 1;
+    const qsizetype size = lineEnd > 0 ? lineEnd : _held.size();
+    _parts.push_back({Kind::Header, _held.first(size)});
+    _held.remove(0, size);
+    _state = lineEnd > 0 ? State::StatusLine : State::RefusalWords;
     return true;
 }
 

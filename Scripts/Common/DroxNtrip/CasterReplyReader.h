@@ -10,7 +10,7 @@ namespace Quorvel::Common::DroxNtrip {
 struct CasterReplyPart {
     enum class Kind {
         Acceptance,  ///< The status line that grants the request.
-        Header,      ///< A line between that and the corrections.
+        Header,      ///< A line between that and the corrections, or the rest of a status line that a silence ended.
         Corrections, ///< Bytes of the stream, as they came.
         SourceTable, ///< The reply from its status line on. Only a fuller table may follow it.
         Refusal      ///< Whatever came in place of an acceptance; another reply may follow.
@@ -29,7 +29,8 @@ public:
     /// A table that lacks its end mark is shown as it stands once the caster has been this quiet.
     static constexpr std::chrono::seconds TableSilence{1};
 
-    /// Whether `line` is a whole status line, so that a caster may have ended it by falling silent.
+    /// Whether `line` is a whole status line, so that a caster may have ended it by falling silent: an acceptance with
+    /// its word, or a refusal's code, each perhaps followed by blanks.
     static bool IsWholeStatusLine(QByteArrayView line);
 
     Parts Feed(QByteArrayView bytes);
@@ -43,17 +44,31 @@ public:
     Parts Finish();
 
     /// No reply has begun since the start, or since the last refusal.
-    bool AwaitsReply() const { return _state == State::StatusLine && _held.isEmpty(); }
+    bool AwaitsReply() const {
+        return (_state == State::StatusLine || _state == State::RefusalLineEnd || _state == State::RefusalWords) &&
+               _held.isEmpty();
+    }
     bool IsReadingTable() const { return _state == State::Table; }
     bool IsDone() const { return _state == State::Done; }
 
 private:
-    enum class State { StatusLine, StatusLineEnd, Headers, BodyStart, Stream, Table, Done };
+    enum class State {
+        StatusLine,
+        StatusLineEnd,
+        RefusalLineEnd, ///< A silence ended a refusal, whose words may yet follow.
+        RefusalWords,   ///< Those words have begun.
+        Headers,
+        BodyStart,
+        Stream,
+        Table,
+        Done
+    };
 
     // Each returns whether it got anywhere with the bytes held.
     bool Step();
     bool ReadStatusLine(bool isPause = false);
     bool ReadStatusLineEnd();
+    bool ReadRefusalLineEnd();
     bool ReadHeader();
     bool ReadBodyStart();
     bool ReadTable();

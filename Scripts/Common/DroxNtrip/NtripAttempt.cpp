@@ -80,23 +80,28 @@ void NtripAttempt::TaskReceive() {
     while (!stop.stop_requested() && !_reader.IsDone()) {
         const auto bytes = _socket.Read(BufferSize, ReadTimeout);
         if (!bytes) {
-            Handle(_reader.Finish());
+            EndReply();
             _mailbox.Log("[TaskReceive] socket is closed, exit TaskReceive");
         } else if (!bytes->isEmpty()) {
             Handle(_reader.Feed(*bytes));
             _isHeaderWanted = _reader.AwaitsReply();
             lastHeard = _clock.Now();
         } else if (HasWaitedTooLong(_clock.Now() - lastHeard)) {
-            Handle(_reader.Finish());
+            EndReply();
             _mailbox.Log("[TaskReceive] the caster is silent, exit TaskReceive");
         } else if (const auto parts = _reader.Pause(_clock.Now() - lastHeard); !parts.empty()) {
             if (_reader.IsReadingTable())
                 _mailbox.Log("[TaskReceive] the source table has no end mark yet, and the caster has gone silent");
-            Handle(parts);
+            Handle(parts, true);
             _isHeaderWanted = _reader.AwaitsReply();
         }
         _mailbox.WaitForRoom(stop);
     }
+}
+
+void NtripAttempt::EndReply() {
+    Handle(_reader.Finish(), true);
+    LogScrubbed({}, _scrubber.Flush());
 }
 
 /// A caster may stay silent over a stream for as long as it likes, not over a table.
@@ -104,20 +109,20 @@ bool NtripAttempt::HasWaitedTooLong(Engine::WorkerClock::Duration silence) const
     return (AsksForTable() || _reader.IsReadingTable()) && silence >= TableWait;
 }
 
-void NtripAttempt::Handle(const CasterReplyReader::Parts& parts) {
+void NtripAttempt::Handle(const CasterReplyReader::Parts& parts, bool isCasterSilent) {
     for (const auto& [kind, bytes] : parts) {
         switch (kind) {
         case Kind::Acceptance: _hasSendHeader = true; [[fallthrough]];
-        case Kind::Header: LogReply({}, bytes); break;
+        case Kind::Header: LogReply({}, bytes, isCasterSilent); break;
         case Kind::Corrections: ForwardCorrections(bytes); break;
         case Kind::SourceTable:
             _mailbox.Process(NtripDataFlag::SourceTableUpdated, QString::fromUtf8(bytes));
             // A table shown again begins with what was shown before, which is in the log already.
-            LogReply({}, bytes.sliced(std::exchange(_tableLogged, bytes.size())));
+            LogReply({}, bytes.sliced(std::exchange(_tableLogged, bytes.size())), isCasterSilent);
             break;
         case Kind::Refusal:
             _mailbox.Process(NtripDataFlag::Disconnected);
-            LogReply("send NTRIP request header but receive no '200 OK', raw data=", bytes);
+            LogReply("send NTRIP request header but receive no '200 OK', raw data=", bytes, isCasterSilent);
             break;
         }
     }
@@ -129,14 +134,26 @@ void NtripAttempt::ForwardCorrections(const QByteArray& bytes) {
     _mailbox.Log(Engine::Format("[TaskReceive] read RTCM successfully (raw RTCM len is {0})", bytes.size()));
 }
 
-void NtripAttempt::LogReply(const QString& lead, const QByteArray& reply) {
-    // Error pages like to quote the request, and a packet may end inside the login.
-    if (const QByteArray text = _scrubber.Pass(reply); !text.trimmed().isEmpty())
+void NtripAttempt::LogReply(const QString& lead, const QByteArray& reply, bool isCasterSilent) {
+    // Error pages like to quote the request, and a packet may end inside the login. What the scrubber holds back for
+    // that is let go with a line that a silence ended, and at the end.
+    QByteArray text = _scrubber.Pass(reply);
+    if (isCasterSilent)
+        text += _scrubber.Flush();
+    LogScrubbed(lead, text);
+}
+
+void NtripAttempt::LogScrubbed(const QString& lead, const QByteArray& text) {
+    if (!text.trimmed().isEmpty())
         _mailbox.Log("[TaskReceive] " + lead + QString::fromUtf8(text));
 }
 
 std::vector<QByteArray> NtripAttempt::Secrets() const {
-    return {Credentials().toLatin1(), _account.password.toUtf8(), Ascii(_account.password)};
+    // An error page may quote the password's own Base64 too. Padding gives nothing away, and a quote may lack it.
+    const auto base64 = [](const QByteArray& bytes) { return bytes.toBase64(QByteArray::OmitTrailingEquals); };
+    const QByteArray utf8 = _account.password.toUtf8();
+    const QByteArray ascii = Ascii(_account.password);
+    return {base64(Ascii(_account.account + ':' + _account.password)), utf8, ascii, base64(utf8), base64(ascii)};
 }
 
 QString NtripAttempt::Credentials() const {

@@ -26,9 +26,12 @@ private:
     void TaskSend();
     void TaskReceive();
     bool HasWaitedTooLong(Engine::WorkerClock::Duration silence) const;
-    void Handle(const CasterReplyReader::Parts& parts);
+    /// `isCasterSilent`: the parts were ended by a silence, or by the end of the connection.
+    void Handle(const CasterReplyReader::Parts& parts, bool isCasterSilent = false);
+    void EndReply();
     void ForwardCorrections(const QByteArray& bytes);
-    void LogReply(const QString& lead, const QByteArray& reply);
+    void LogReply(const QString& lead, const QByteArray& reply, bool isCasterSilent);
+    void LogScrubbed(const QString& lead, const QByteArray& text);
 
     bool AsksForTable() const { return _account.mount_point == NtripAccount::SourceTableMountPoint; }
     QString Credentials() const;

@@ -62,6 +62,14 @@ TEST_P(Corrections, AWrongPasswordIsLogged) {
     EXPECT_FALSE(log.Has("guess"));
 }
 
+TEST_P(Corrections, ARefusalInOtherWordsIsLoggedThoughTheCasterStays) {
+    caster.SetFault(Simulator::Fault::RefusalWorded);
+    StoreUserConfig(Testing::CasterAccount(caster.Port()));
+    Start();
+    EXPECT_TRUE(WaitUntil([&] { return log.Has("401 Authorization Required"); }, 10));
+    EXPECT_TRUE(scanner.Rtcm().isEmpty());
+}
+
 TEST_P(Corrections, TheOperatorPicksAMountPointFromTheCastersTable) {
     Engine::InputWidget input;
     picker.InputFieldNtripMountPoint = &input;
@@ -105,9 +113,13 @@ TEST_P(Corrections, TheScannerGetsWhatFollowsTheHeaderHoweverTheReplyIsCut) {
         std::optional<Simulator::Fault> fault;
         bool sendsCorrections; ///< Some in the reply itself, straight after its header.
     } rows[] = {
-        {"plain", std::nullopt, false},      {"position-first", PositionFirst, false},
-        {"status-split", StatusSplit, true}, {"break-late", BreakLate, true},
-        {"break-split", BreakSplit, true},   {"status-unbroken", StatusUnbroken, true},
+        {"plain", std::nullopt, false},
+        {"position-first", PositionFirst, false},
+        {"status-blank", StatusBlank, false},
+        {"status-split", StatusSplit, true},
+        {"break-late", BreakLate, true},
+        {"break-split", BreakSplit, true},
+        {"status-unbroken", StatusUnbroken, true},
     };
     StoreUserConfig(Testing::CasterAccount(caster.Port()));
     Start();
@@ -162,10 +174,20 @@ TEST_P(Corrections, NoPieceOfTheLoginThatARefusalQuotesIsWritten) {
     const QByteArray login = (options.user.toUtf8() + ':' + password).toBase64();
     const QString written =
         log.Lines().join('\n') + *Engine::ReadFile(Settings::logPath) + *Engine::ReadFile(DataPath("user_config.json"));
-    // The caster cuts its quote of the login in the middle.
-    for (const QByteArray& secret :
-         {password, password.toBase64(), login, login.first(login.size() / 2), login.sliced(login.size() / 2)})
-        EXPECT_FALSE(written.contains(QString(secret))) << secret.toStdString();
+    // The caster cuts its quotes in the middle, and the log may hold the halves apart: its lines of the reply, joined
+    // again, hold no eight characters of the login's Base64 or of the password's.
+    QString reply;
+    for (const QString& line : log.Lines("[TaskReceive] "))
+        reply += line.sliced(line.indexOf("[TaskReceive] ") + 14)
+                     .remove("send NTRIP request header but receive no '200 OK', raw data=");
+    EXPECT_EQ(reply.contains("This request was refused:"), GetParam() == PlatformKind::Linux);
+    EXPECT_FALSE(written.contains(QString(password)));
+    for (const QByteArray& secret : {login, password.toBase64()}) {
+        for (qsizetype from = 0; from + 8 <= secret.size(); ++from) {
+            const QString run = QString(secret.sliced(from, 8));
+            EXPECT_FALSE(written.contains(run) || reply.contains(run)) << run.toStdString();
+        }
+    }
 }
 
 /// The scanner's own receiver keeps quiet, so that the test's sentences are the only ones.

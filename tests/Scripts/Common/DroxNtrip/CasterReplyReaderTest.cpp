@@ -1,5 +1,6 @@
 #include "Scripts/Common/DroxNtrip/CasterReplyReader.h"
 
+#include "Scripts/Common/DroxNtrip/LoginScrubber.h"
 #include "tests/support/Printers.h"
 
 #include <gmock/gmock.h>
@@ -14,7 +15,7 @@ using Kind = CasterReplyPart::Kind;
 struct Reading {
     bool isAccepted = false;
     bool isRefused = false;
-    QByteArray said; ///< All that is logged of what the caster said, in order, but for a table.
+    QByteArray said; ///< All that is logged of what the caster said, in order, but for a table, without the login.
     QByteArray corrections;
     QByteArray table; ///< The last one reported.
 
@@ -27,10 +28,16 @@ struct Reading {
     }
 };
 
+const QByteArray User = "user";
+const QByteArray Password = "pass";
+
 /// Reads a reply that comes in `pieces`, with a silence of `pause` after each, as the socket client waits: in read
 /// time-outs of 0.1 s. A pause of 0 is none. The caster then falls silent for good, and closes.
 Reading Read(const QByteArrayList& pieces, std::chrono::milliseconds pause) {
     CasterReplyReader reader;
+    // As the socket client scrubs.
+    LoginScrubber scrubber({(User + ':' + Password).toBase64(QByteArray::OmitTrailingEquals), Password,
+                            Password.toBase64(QByteArray::OmitTrailingEquals)});
     Reading reading;
     const auto take = [&](const CasterReplyReader::Parts& parts) {
         for (const auto& [kind, bytes] : parts) {
@@ -39,10 +46,10 @@ Reading Read(const QByteArrayList& pieces, std::chrono::milliseconds pause) {
                 << "only a fuller table may follow a table";
             switch (kind) {
             case Kind::Acceptance: reading.isAccepted = true; [[fallthrough]];
-            case Kind::Header: reading.said += bytes; break;
+            case Kind::Header: reading.said += scrubber.Pass(bytes); break;
             case Kind::Refusal:
                 reading.isRefused = true;
-                reading.said += bytes;
+                reading.said += scrubber.Pass(bytes);
                 break;
             case Kind::Corrections: reading.corrections += bytes; break;
             case Kind::SourceTable: reading.table = bytes; break;
@@ -59,6 +66,7 @@ Reading Read(const QByteArrayList& pieces, std::chrono::milliseconds pause) {
     }
     fallSilent(1500ms);
     take(reader.Finish());
+    reading.said += scrubber.Flush();
     return reading;
 }
 
@@ -86,6 +94,7 @@ TEST(CasterReplyReader, ReadsAReplyAlikeHoweverItIsCutAndPaused) {
     const QByteArray denial = "HTTP/1.0 401 Unauthorized\r\n";
     const QByteArray quotingDenial = "HTTP/1.1 401 Unauthorized\r\nContent-Type: text/html\r\n\r\n<p>You sent: GET /A "
                                      "HTTP/1.1\r\nAuthorization: Basic dXNlcjpwYXNz\r\n</p>";
+    const QByteArray otherDenial = "HTTP/1.0 401 Authorization Required";
 
     const std::vector<std::pair<QByteArray, Reading>> cases{
         // As casters answer a request for corrections.
@@ -97,6 +106,10 @@ TEST(CasterReplyReader, ReadsAReplyAlikeHoweverItIsCutAndPaused) {
         {"ICY 200 OK" + rtcm, {.isAccepted = true, .said = "ICY 200 OK", .corrections = rtcm}},
         {"ICY 200 OK", {.isAccepted = true, .said = "ICY 200 OK"}},
         {"ICY 200 OK\r", {.isAccepted = true, .said = "ICY 200 OK\r"}},
+        {"ICY 200 OK ", {.isAccepted = true, .said = "ICY 200 OK "}},
+        {"HTTP/1.0 200 OK\t", {.isAccepted = true, .said = "HTTP/1.0 200 OK\t"}},
+        {"ICY 200 OK " + rtcm, {.isAccepted = true, .said = "ICY 200 OK ", .corrections = rtcm}},
+        {"HTTP/1.0 200 OK\t\r\n" + rtcm, {.isAccepted = true, .said = "HTTP/1.0 200 OK\t\r\n", .corrections = rtcm}},
         {icy + "Content-Ty", {.isAccepted = true, .said = icy + "Content-Ty"}},
         {http + "\r\nST", {.isAccepted = true, .said = http, .corrections = "ST"}},
         // As they send their table.
@@ -107,7 +120,12 @@ TEST(CasterReplyReader, ReadsAReplyAlikeHoweverItIsCutAndPaused) {
          {.isAccepted = true, .said = http, .table = http + "\r\n" + records + "ENDSOURCETABLE"}},
         // As they refuse.
         {denial, {.isRefused = true, .said = denial}},
-        {quotingDenial, {.isRefused = true, .said = quotingDenial}},
+        {quotingDenial, {.isRefused = true, .said = QByteArray(quotingDenial).replace("dXNlcjpwYXNz", "***")}},
+        {otherDenial, {.isRefused = true, .said = otherDenial}},
+        {otherDenial + "\r\n\r\n", {.isRefused = true, .said = otherDenial + "\r\n\r\n"}},
+        {"HTTP/1.1 503 Dienst nicht verfügbar", {.isRefused = true, .said = "HTTP/1.1 503 Dienst nicht verfügbar"}},
+        // The password's own Base64 ("cGFzcw"), which the login's does not hold.
+        {"HTTP/1.0 401 Unauthorized\r\n\r\npw=cGFzcw==", {.isRefused = true, .said = denial + "\r\npw=***=="}},
         {"ICY 20", {.isRefused = true, .said = "ICY 20"}},
         {"\xFF\xFE junk", {.isRefused = true, .said = "\xFF\xFE junk"}},
     };
@@ -127,10 +145,17 @@ TEST(CasterReplyReader, TakesAStatusLineThatASilenceEndsOnlyWhenItIsWhole) {
         {"ICY 200 OK", true},
         {"HTTP/1.0 200 OK\r", true},
         {"SOURCETABLE 200 OK", true},
+        {"ICY 200 OK \t", true},
         {"HTTP/1.1 401 Unauthorized", true},
+        // A refusal in any words, or none.
+        {"HTTP/1.1 401 Unauthoriz", true},
+        {"HTTP/1.0 401 Authorization Required", true},
+        {"HTTP/1.0 503", true},
         {"ICY 20", false},
+        {"ICY 200", false},
         {"HTTP/1.1 200 O", false},
-        {"HTTP/1.1 401 Unauthoriz", false},
+        {"HTTP/1.1 4011", false},
+        {"HTTP/1.1 4x1 Unauthorized", false},
         {"HTTP/2 200 OK", false},
         {"ICY 200 OK, but", false},
     };

@@ -189,16 +189,34 @@ TEST_F(SocketClient, GivesUpOnATableThatNeverComesWithoutAskingTwice) {
 }
 
 TEST_F(SocketClient, TakesAnAcceptanceWithoutALineBreakAndSendsThePosition) {
+    for (const QByteArray status : {"ICY 200 OK", "ICY 200 OK ", "HTTP/1.0 200 OK\t"}) {
+        SCOPED_TRACE(status.toStdString());
+        codes.clear();
+        corrections.clear();
+        Start(Account());
+        client->SendGGA("$GNGGA,1\r\n");
+        Accept();
+        // A network caster waits for the position before it streams.
+        Say(status);
+        EXPECT_EQ(Hear("\n"), "$GNGGA,1\r\n");
+        Say("\xD3 first");
+        ASSERT_TRUE(WaitUntil([&] { return corrections == "\xD3 first"; }));
+        EXPECT_THAT(codes, ElementsAre(Connecting, Connected));
+        EXPECT_FALSE(log.contains("receive no '200 OK'"));
+    }
+}
+
+TEST_F(SocketClient, ReportsARefusalInOtherWordsAtOnceThoughTheCasterStays) {
     Start(Account());
-    client->SendGGA("$GNGGA,1\r\n");
-    Accept();
-    // A network caster waits for the position before it streams.
-    Say("ICY 200 OK");
-    EXPECT_EQ(Hear("\n"), "$GNGGA,1\r\n");
-    Say("\xD3 first");
-    ASSERT_TRUE(WaitUntil([&] { return corrections == "\xD3 first"; }));
-    EXPECT_THAT(codes, ElementsAre(Connecting, Connected));
-    EXPECT_FALSE(log.contains("receive no '200 OK'"));
+    const QByteArray request = Accept();
+    Say("HTTP/1.0 401 Authorization Required");
+    ASSERT_TRUE(WaitUntil([&] { return std::ranges::count(codes, Disconnected) == 1; }));
+    EXPECT_EQ(Hear("\r\n\r\n"), request) << "the request is sent again";
+    Say(" for this stream\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return log.contains("for this stream"); }));
+    EXPECT_EQ(std::ranges::count(codes, Disconnected), 1) << "what follows the pause is the same refusal";
+    EXPECT_TRUE(log.contains("receive no '200 OK', raw data=HTTP/1.0 401 Authorization Required"));
+    EXPECT_FALSE(log.contains(Login));
 }
 
 TEST_F(SocketClient, ForwardsNoHalfHeaderWhenTheConnectionDrops) {
