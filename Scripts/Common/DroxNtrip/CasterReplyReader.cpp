@@ -68,25 +68,9 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-enum class Status { Unfinished, Acceptance, Refusal };
-
-/// What a status line held so far says, if a caster may have ended it there. A code that grants the request must be
-/// followed by its word; any other is a refusal as soon as it is whole, whatever words follow.
-Status ReadStatus(QByteArrayView line) {
-    while (!line.isEmpty() && IsBlank(line.back()))
-        line.chop(1);
-    const qsizetype codeAt = line.indexOf(' ') + 1;
-    constexpr qsizetype CodeSize = 3;
-    if (codeAt == 0 || line.size() < codeAt + CodeSize ||
-        std::ranges::find(Protocols, line.first(codeAt - 1)) == Protocols.end())
-        return Status::Unfinished;
-    const QByteArrayView code = line.sliced(codeAt, CodeSize);
-    const QByteArrayView rest = line.sliced(codeAt + CodeSize);
-    if (!std::ranges::all_of(code, IsDigit) || !(rest.isEmpty() || rest.front() == ' ' || rest.front() == '\t'))
-        return Status::Unfinished;
-    if (code != "200")
-        return Status::Refusal;
-    return rest == " OK" ? Status::Acceptance : Status::Unfinished;
+/// Whether a line grants the request, by the one test that decides it, wherever the code stands.
+bool Grants(QByteArrayView line) {
+    return line.contains("200 OK");
 }
 
 /// Where the status line that `bytes` begin with has ended, if it has: after its line break, or before a byte that
@@ -96,7 +80,8 @@ std::optional<qsizetype> StatusLineSize(QByteArrayView bytes) {
         const auto c = static_cast<unsigned char>(bytes[at]);
         if (c == '\n')
             return at + 1;
-        if (IsControl(c) || (c >= 0x80 && ReadStatus(bytes.first(at)) == Status::Acceptance))
+        if (IsControl(c) ||
+            (c >= 0x80 && CasterReplyReader::IsWholeStatusLine(bytes.first(at)) && Grants(bytes.first(at))))
             return at;
     }
     return std::nullopt;
@@ -105,7 +90,18 @@ std::optional<qsizetype> StatusLineSize(QByteArrayView bytes) {
 } // namespace
 
 bool CasterReplyReader::IsWholeStatusLine(QByteArrayView line) {
-    return ReadStatus(line) != Status::Unfinished;
+    while (!line.isEmpty() && IsBlank(line.back()))
+        line.chop(1);
+    const qsizetype codeAt = line.indexOf(' ') + 1;
+    constexpr qsizetype CodeSize = 3;
+    if (codeAt == 0 || line.size() < codeAt + CodeSize ||
+        std::ranges::find(Protocols, line.first(codeAt - 1)) == Protocols.end())
+        return false;
+    const QByteArrayView code = line.sliced(codeAt, CodeSize);
+    const QByteArrayView rest = line.sliced(codeAt + CodeSize);
+    if (!std::ranges::all_of(code, IsDigit) || !(rest.isEmpty() || rest.front() == ' ' || rest.front() == '\t'))
+        return false;
+    return code != "200" || rest == " OK";
 }
 
 CasterReplyReader::Parts CasterReplyReader::Feed(QByteArrayView bytes) {
@@ -166,7 +162,7 @@ bool CasterReplyReader::ReadStatusLine(bool isPause) {
         return false;
     }
 
-    if (!_held.first(size).contains("200 OK")) {
+    if (!Grants(_held.first(size))) {
         EmitHeld(Kind::Refusal);
         if (isEndedBySilence)
             _state = State::RefusalLineEnd;
