@@ -60,9 +60,11 @@ bool EndsALine(QByteArrayView reply, qsizetype at) {
     qsizetype next = at;
     while (next < reply.size() && reply[next] == '\r')
         ++next;
+    const QByteArrayView line = before.sliced(before.lastIndexOf('\n') + 1);
     const auto c = next < reply.size() ? static_cast<unsigned char>(reply[next]) : '\n';
-    return c != '\n' && (c == '\t' || (c >= ' ' && c < 0x7F)) &&
-           CasterReplyReader::IsWholeStatusLine(before.sliced(before.lastIndexOf('\n') + 1));
+    // A refusal's words may be in any script; corrections may follow an acceptance at once.
+    const bool isWord = c == '\t' || (c >= ' ' && c < 0x7F) || (c >= 0x80 && !line.contains("200 OK"));
+    return c != '\n' && isWord && CasterReplyReader::IsWholeStatusLine(line);
 }
 
 /// The packets' sizes, and the silences after them, are random, but the same for the same reply. The socket client
