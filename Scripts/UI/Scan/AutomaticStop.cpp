@@ -52,6 +52,10 @@ std::optional<bool> AutomaticStop::IsRecording() const {
 }
 
 void AutomaticStop::CheckResources() {
+    // Stops that waited in vain for a status leave their drop to this pass: a new drop, unless a status since has shown
+    // its scan end. A scan begun meanwhile is not the one that ran low.
+    if (Resource* resource = std::exchange(_drop.leftToScreen, nullptr))
+        resource->isEnoughPre = !_drop.isOver;
     const ScanState& state = _panel.State();
     Check(_storage, state.diskAvailSize > ScanThresholds::Bytes(_panel.thresholds.diskThres2));
     Check(_battery, state.batteryAvailPercent > _panel.thresholds.batteryThres2);
@@ -91,21 +95,22 @@ Engine::Task<> AutomaticStop::SetCountDownPanel(Resource* resource, int count) {
 
 Engine::Task<> AutomaticStop::StopWhileRecording(Resource* resource) {
     using enum StopReply;
-    for (double since = Engine::FrameTime::Now();; since = Engine::FrameTime::Now()) {
+    for (;;) {
+        const double since = Engine::FrameTime::Now();
         co_await Engine::Until(
             [since] { return SystemMonitor::systemInfo || Engine::FrameTime::Now() - since >= StatusWaitSeconds; });
         const std::optional<bool> isRecording = IsRecording();
         if (!isRecording) {
-            resource->isEnoughPre = true;
+            _drop.leftToScreen = resource;
             co_return;
         }
-        const StopReply* reply = _drop.lastReply.get();
-        if (!*isRecording || _drop.stops == MaxStops || (reply && *reply == Took))
+        const StopReply reply = _drop.lastReply ? *_drop.lastReply : NotTaken;
+        if (!*isRecording || _drop.stops == MaxStops || reply == Took)
             co_return;
         // The status cannot show an earlier stop yet. Once it can, it decides.
         if (const double sinceStop = _panel.SecondsSinceStop(); sinceStop < SettleSeconds)
             co_await Engine::Seconds(SettleSeconds - sinceStop);
-        else if (reply && *reply == Awaited)
+        else if (reply == Awaited)
             co_await Engine::Until([this] { return *_drop.lastReply != Awaited || _drop.isOver; });
         else
             SendStop();

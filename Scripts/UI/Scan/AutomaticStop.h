@@ -20,7 +20,7 @@ public:
     /// only if the status still says so: a stop that did not take is sent again, one that did is not.
     static constexpr double SettleSeconds = 2;
     /// A countdown that ends without a status waits so long for one. After that the scan screen decides, at its next
-    /// pass with a status, as at a new drop.
+    /// pass with a status, as at a new drop of the same scan.
     static constexpr double StatusWaitSeconds = 60;
     /// For one drop. Countdowns that overlap are one drop: a scanner that refuses three stops is left to the operator.
     static constexpr int MaxStops = 3;
@@ -52,7 +52,10 @@ private:
         int stops = 0;
         /// Of the last stop sent. A stop that took is not repeated, however long the status lags.
         std::shared_ptr<const StopReply> lastReply;
+        /// A countdown's stops are under way. Those that end meanwhile leave the scan to them.
         bool isStopping = false;
+        /// The stops found no status for so long that the scan screen's next pass decides for this one.
+        Resource* leftToScreen = nullptr;
     };
 
     static QString StorageFormat(const RecordPanel& panel);

@@ -353,6 +353,10 @@ const Order LinkLosses[] = {
      .states = {{100, StateSave}, {110, StateReady}, {115, StateInit}, {120, StateRecord}},
      .stops = {90}},
     {.name = "TwoMinutesBetweenStops", .answers = {Refuses}, .gaps = {{95, 1300}}, .stops = {90, 1390, 1410, 1430}},
+    {.name = "TwoMinutesWhileTheScannerBeginsAnotherScan",
+     .gaps = {{50, 1300}},
+     .states = {{60, StateSave}, {80, StateReady}, {90, StateInit}, {100, StateRecord}},
+     .stops = {}},
 };
 INSTANTIATE_TEST_SUITE_P(ALostLinkCostsTheCountNothing, AutomaticStopOrder, testing::ValuesIn(LinkLosses), OrderName);
 
@@ -368,6 +372,7 @@ const Order OtherOrders[] = {
     {.name = "TheScannerSavesByItselfAway", .states = {{50, StateSave}}, .away = true, .stops = {}},
     {.name = "PressedDuringTheCount", .press = 50, .stops = {50}},
     {.name = "PressedJustAfterARefusal", .answers = {Refuses}, .press = 95, .stops = {90, 95, 115, 135}},
+    {.name = "PressedAfterThreeRefusals", .answers = {Refuses}, .press = 200, .stops = {90, 110, 130, 200}},
     {.name = "TheDiskDropsInAGap", .diskDrop = 30, .gaps = {{20, 50}}, .stops = {90}},
     {.name = "TheDiskDropsInAGapRefused",
      .diskDrop = 30,
