@@ -33,6 +33,7 @@ void RecordPanel::OnStart() {
     previews.InitUIView();
     LoadConfig();
     BindUIEvents();
+    _automaticStop.FollowStatus();
     Settings::DeviceModelChangedEvent.AddListener(this, [this](const QString&) { OnDeviceModelChanged(); });
     window->OnTurnedOn.AddListener(this, [this] { OnPanelTurnOn(); });
     window->OnTurnedOff.AddListener(this, [this] { OnPanelTurnOff(); });
@@ -84,9 +85,9 @@ void RecordPanel::RequestRecord() {
     commands.RequestRecord();
 }
 
-void RecordPanel::StopRecord() {
+void RecordPanel::StopRecord(Common::Utils::JsonCallback replied) {
     _stopSentAt = Engine::FrameTime::Now();
-    ScanCommands::StopRecord();
+    ScanCommands::StopRecord(std::move(replied));
 }
 
 double RecordPanel::SecondsSinceStop() const {

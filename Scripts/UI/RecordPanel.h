@@ -93,7 +93,7 @@ public:
     /// The record button: starts a scan when the scanner is ready, and stops the one that it is running.
     void RequestRecord();
     /// Every stop that the screen sends goes this way, so that the automatic stop knows how recent the last one is.
-    void StopRecord();
+    void StopRecord(Common::Utils::JsonCallback replied = {});
     /// Infinite before the first.
     double SecondsSinceStop() const;
 

@@ -1,5 +1,6 @@
 #include "Scripts/UI/Scan/AutomaticStop.h"
 
+#include "Scripts/Common/Envelope.h"
 #include "Scripts/LocaleManager.h"
 #include "Scripts/SystemMonitor.h"
 #include "Scripts/UI/RecordPanel.h"
@@ -10,13 +11,8 @@
 namespace Quorvel::UI {
 namespace {
 
-/// By the freshest status, not the screen's last pass: the count goes on while the operator looks at another screen.
-/// None while no status is held, which is not known.
-std::optional<bool> IsRecording() {
-    const auto& status = SystemMonitor::systemInfo;
-    if (!status)
-        return std::nullopt;
-    return Types::StateRecordType(status->record.statusCode) == Types::StateRecordType::StateRecord;
+bool IsRecordState(const Common::SystemInfo& status) {
+    return Types::StateRecordType(status.record.statusCode) == Types::StateRecordType::StateRecord;
 }
 
 } // namespace
@@ -31,7 +27,35 @@ QString AutomaticStop::BatteryFormat(const RecordPanel& panel) {
                           panel.thresholds.batteryThres2, ScanReadouts::textHighlightColorRed);
 }
 
+void AutomaticStop::FollowStatus() {
+    SystemMonitor::SystemInfoUpdateAction.AddListener(this, [this](const std::optional<Common::SystemInfo>& status) {
+        if (status)
+            OnStatus(*status);
+    });
+}
+
+void AutomaticStop::OnStatus(const Common::SystemInfo& status) {
+    const QString& name = status.record.projectName;
+    if (!IsRecordState(status))
+        _drop.isOver = true;
+    else if (_drop.projectName.isEmpty())
+        _drop.projectName = name;
+    else if (!name.isEmpty() && name != _drop.projectName)
+        _drop.isOver = true;
+}
+
+std::optional<bool> AutomaticStop::IsRecording() const {
+    const auto& status = SystemMonitor::systemInfo;
+    if (!status)
+        return std::nullopt;
+    return !_drop.isOver && IsRecordState(*status);
+}
+
 void AutomaticStop::CheckResources() {
+    // Stops that waited in vain for a status leave their drop to this pass: a new drop, unless a status since has shown
+    // its scan end. A scan begun meanwhile is not the one that ran low.
+    if (Resource* resource = std::exchange(_drop.leftToScreen, nullptr))
+        resource->isEnoughPre = !_drop.isOver;
     const ScanState& state = _panel.State();
     Check(_storage, state.diskAvailSize > ScanThresholds::Bytes(_panel.thresholds.diskThres2));
     Check(_battery, state.batteryAvailPercent > _panel.thresholds.batteryThres2);
@@ -44,6 +68,12 @@ void AutomaticStop::Check(Resource& resource, bool isEnoughCur) {
 }
 
 Engine::Task<> AutomaticStop::SetCountDownPanel(Resource* resource, int count) {
+    // One that begins while another counts, or while the stops of another go out, belongs to the same drop.
+    if (_counting == 0 && !_drop.isStopping) {
+        _drop = {};
+        if (const auto& status = SystemMonitor::systemInfo)
+            OnStatus(*status);
+    }
     CountDownDialog& dialog = *_panel.countDownDialog;
     dialog.TurnOn();
     ++_counting;
@@ -55,31 +85,48 @@ Engine::Task<> AutomaticStop::SetCountDownPanel(Resource* resource, int count) {
     }
     if (--_counting == 0)
         dialog.TurnOff();
-    if (secondsLeft == 0)
-        co_await StopIfRecording(resource);
+    // The stops under way serve this countdown too.
+    if (secondsLeft > 0 || _drop.isStopping)
+        co_return;
+    _drop.isStopping = true;
+    co_await StopWhileRecording(resource);
+    _drop.isStopping = false;
 }
 
-Engine::Task<> AutomaticStop::StopIfRecording(Resource* resource) {
-    const double end = Engine::FrameTime::Now();
+Engine::Task<> AutomaticStop::StopWhileRecording(Resource* resource) {
+    using enum StopReply;
     for (;;) {
+        const double since = Engine::FrameTime::Now();
         co_await Engine::Until(
-            [end] { return SystemMonitor::systemInfo || Engine::FrameTime::Now() - end >= StatusWaitSeconds; });
+            [since] { return SystemMonitor::systemInfo || Engine::FrameTime::Now() - since >= StatusWaitSeconds; });
         const std::optional<bool> isRecording = IsRecording();
         if (!isRecording) {
-            resource->isEnoughPre = true;
+            _drop.leftToScreen = resource;
             co_return;
         }
-        if (!*isRecording)
+        const StopReply reply = _drop.lastReply ? *_drop.lastReply : NotTaken;
+        if (!*isRecording || _drop.stops == MaxStops || reply == Took)
             co_return;
         // The status cannot show an earlier stop yet. Once it can, it decides.
-        if (const double since = _panel.SecondsSinceStop(); since < SettleSeconds) {
-            co_await Engine::Seconds(SettleSeconds - since);
-            continue;
-        }
-        _panel.StopRecord();
-        _panel.ExpectSave();
-        co_return;
+        if (const double sinceStop = _panel.SecondsSinceStop(); sinceStop < SettleSeconds)
+            co_await Engine::Seconds(SettleSeconds - sinceStop);
+        else if (reply == Awaited)
+            co_await Engine::Until([this] { return *_drop.lastReply != Awaited || _drop.isOver; });
+        else
+            SendStop();
     }
+}
+
+void AutomaticStop::SendStop() {
+    const auto reply = std::make_shared<StopReply>(StopReply::Awaited);
+    _drop.lastReply = reply;
+    ++_drop.stops;
+    // A reply that is not the scanner's own yes is no sign that it stops: the status decides then.
+    _panel.StopRecord([reply](bool success, const Engine::Json& json) {
+        const auto envelope = Common::Envelope::From(json);
+        *reply = success && envelope && envelope->Succeeded() ? StopReply::Took : StopReply::NotTaken;
+    });
+    _panel.ExpectSave();
 }
 
 } // namespace Quorvel::UI

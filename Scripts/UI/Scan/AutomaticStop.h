@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Scripts/Common/SystemInfo.h"
 #include "engine/tasks/TaskOwner.h"
 
 #include <QString>
+
+#include <memory>
 
 namespace Quorvel::UI {
 
@@ -13,14 +16,20 @@ class RecordPanel;
 /// means not known, not stopped.
 class AutomaticStop : public Engine::TaskOwner {
 public:
-    /// So long after a stop the status may still say StateRecord. A countdown that ends sooner waits until then, and
-    /// sends its stop only if the status still says so: a stop that did not take is sent again, one that did is not.
+    /// So long after a stop the status may still say StateRecord. A stop goes out only once the last is so old, and
+    /// only if the status still says so: a stop that did not take is sent again, one that did is not.
     static constexpr double SettleSeconds = 2;
     /// A countdown that ends without a status waits so long for one. After that the scan screen decides, at its next
-    /// pass with a status, as at a new drop.
+    /// pass with a status, as at a new drop of the same scan.
     static constexpr double StatusWaitSeconds = 60;
+    /// For one drop. Countdowns that overlap are one drop: a scanner that refuses three stops is left to the operator.
+    static constexpr int MaxStops = 3;
 
     explicit AutomaticStop(RecordPanel& panel) : _panel(panel) {}
+
+    /// Every status counts, not only those of the scan screen's passes: one that shows the scan ended may come and
+    /// go between two of them.
+    void FollowStatus();
 
     /// In every pass with a status. It is the drop that counts: what is low when first seen starts nothing.
     void CheckResources();
@@ -32,19 +41,42 @@ private:
         bool isEnoughPre = false;
     };
 
+    enum class StopReply { Awaited, Took, NotTaken };
+
+    /// The scan that was recording when the disk or the battery ran low, and the stops sent to it.
+    struct Drop {
+        /// As the status first gives it while recording. Another name is another scan.
+        QString projectName;
+        /// A status has shown it saving, or another scan. Nothing is sent to it after that.
+        bool isOver = false;
+        int stops = 0;
+        /// Of the last stop sent. A stop that took is not repeated, however long the status lags.
+        std::shared_ptr<const StopReply> lastReply;
+        /// A countdown's stops are under way. Those that end meanwhile leave the scan to them.
+        bool isStopping = false;
+        /// The stops found no status for so long that the scan screen's next pass decides for this one.
+        Resource* leftToScreen = nullptr;
+    };
+
     static QString StorageFormat(const RecordPanel& panel);
     static QString BatteryFormat(const RecordPanel& panel);
 
+    void OnStatus(const Common::SystemInfo& status);
+    /// By the freshest status, not the screen's last pass: the count goes on while the operator looks at another
+    /// screen. None while no status is held, which is not known.
+    std::optional<bool> IsRecording() const;
     void Check(Resource& resource, bool isEnoughCur);
     Engine::Task<> SetCountDownPanel(Resource* resource, int count);
-    /// At the end of a count, by the freshest status.
-    Engine::Task<> StopIfRecording(Resource* resource);
+    /// From the end of a count, by the freshest status, until the scan is over or the stops are spent.
+    Engine::Task<> StopWhileRecording(Resource* resource);
+    void SendStop();
 
     RecordPanel& _panel;
     Resource _storage{StorageFormat};
     Resource _battery{BatteryFormat};
     /// The countdowns that still count. The dialog stays open while one does.
     int _counting = 0;
+    Drop _drop;
 };
 
 } // namespace Quorvel::UI

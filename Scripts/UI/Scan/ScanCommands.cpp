@@ -63,11 +63,11 @@ void ScanCommands::RequestRecord() {
         _panel.ShowToast(LocaleManager::tr("RecordStateUnknow"));
 }
 
-void ScanCommands::StopRecord() {
+void ScanCommands::StopRecord(Utils::JsonCallback replied) {
     if (TakesPostedCommands())
-        Utils::FastPost(DeviceApi::Url(DeviceApi::RecordStop), {}, {});
+        Utils::FastPost(DeviceApi::Url(DeviceApi::RecordStop), {}, std::move(replied));
     else
-        Utils::FastGet(DeviceApi::Url(DeviceApi::RecordRequestStop), {}, {}, Utils::DefaultTimeout,
+        Utils::FastGet(DeviceApi::Url(DeviceApi::RecordRequestStop), {}, std::move(replied), Utils::DefaultTimeout,
                        Utils::Resend::Never);
 }
 

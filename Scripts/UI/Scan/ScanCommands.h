@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Common/Utils/HttpUtils.h"
 #include "Scripts/UI/Dialog/ProjectPreWorkDialog.h"
 
 namespace Quorvel::UI {
@@ -19,8 +20,9 @@ public:
 
     void RequestRecord();
 
-    /// The reply is not looked at: the status shows whether the scanner stops, and the operator can press again.
-    static void StopRecord();
+    /// The status shows whether the scanner stops, and the operator can press again. Only the automatic stop, which
+    /// has no operator to press, asks for the reply.
+    static void StopRecord(Common::Utils::JsonCallback replied = {});
 
     void OnPreWorkDialogProcess(const QString& loosePattern, const QString& strictPattern);
 

@@ -194,10 +194,12 @@ TEST_F(AutomaticStopTest, TheCountGoesOnWhileTheScreenIsClosed) {
 
 /// How the scanner takes a stop that the app sends.
 enum class Answer {
-    Takes,     ///< It saves from its next status on.
-    TakesLate, ///< It still reports StateRecord for 1.5 s, within the time that the app allows a status to lag.
-    Refuses,   ///< It answers with a code other than 0, and records on.
-    IsLost,    ///< The request fails in transport, and the scanner records on.
+    Takes,       ///< It saves from its next status on.
+    TakesLate,   ///< It still reports StateRecord for 1.5 s, within the time that the app allows a status to lag.
+    TakesSlowly, ///< It says so at once, but reports StateRecord for 3 s, longer than the app allows.
+    Refuses,     ///< It answers with a code other than 0, and records on.
+    RefusesLate, ///< The same, after 5 s.
+    IsLost,      ///< The request fails in transport, and the scanner records on.
 };
 
 /// Passes without a status: from `from`, up to but not including `until`.
@@ -214,7 +216,7 @@ struct Order {
     std::vector<std::pair<int, int>> charges;   ///< The battery reads so much from then on.
     std::vector<Answer> answers{Answer::Takes}; ///< To each stop in turn, the last to all that follow.
     std::vector<Gap> gaps;
-    /// The scanner goes into a state by itself, as with its own button.
+    /// The scanner goes into a state by itself, as with its own button. In StateInit it begins another scan.
     std::vector<std::pair<int, Types::StateRecordType>> states;
     std::optional<int> press; ///< The operator presses the record button, after the pass.
     bool away = false;        ///< The operator goes to the home screen after the drop.
@@ -234,12 +236,16 @@ struct AutomaticStopOrder : AutomaticStopTest, testing::WithParamInterface<Order
     std::vector<int> Play(const Order& order) {
         SetFreeDisk(6 * GiB);
         battery = 6;
+        status.record.projectName = "2026-12-30_05-00-00";
         GoThrough(StateRecord);
         std::vector<int> stops;
         std::optional<int> saving;
+        std::vector<int> lateRefusals;
         for (int pass = 0; pass < PlayedPasses; ++pass) {
             if (pass == 0)
                 battery = 5;
+            if (std::erase(lateRefusals, pass) > 0)
+                Http().Reply("/record/stop", Refused);
             Play(order, pass, saving);
             if (pass == 0 && order.away)
                 app.scan.btnHome.tap();
@@ -247,13 +253,15 @@ struct AutomaticStopOrder : AutomaticStopTest, testing::WithParamInterface<Order
                 app.scan.btnRecord.tap();
             while (Stops() > stops.size()) {
                 stops.push_back(pass);
-                const Answer answer = order.answers[std::min(stops.size(), order.answers.size()) - 1];
-                if (answer == Answer::IsLost)
-                    Http().Fail("/record/stop");
-                else
-                    Http().Reply("/record/stop", answer == Answer::Refuses ? Refused : Accepted);
-                if (answer == Answer::Takes || answer == Answer::TakesLate)
-                    saving = pass + (answer == Answer::Takes ? 1 : 15);
+                switch (order.answers[std::min(stops.size(), order.answers.size()) - 1]) {
+                case Answer::Takes: saving = pass + 1; break;
+                case Answer::TakesLate: saving = pass + 15; break;
+                case Answer::TakesSlowly: saving = pass + 30; break;
+                case Answer::Refuses: Http().Reply("/record/stop", Refused); continue;
+                case Answer::RefusesLate: lateRefusals.push_back(pass + 50); continue;
+                case Answer::IsLost: Http().Fail("/record/stop"); continue;
+                }
+                Http().Reply("/record/stop", Accepted);
             }
         }
         EXPECT_FALSE(countdown.IsOn());
@@ -267,12 +275,16 @@ struct AutomaticStopOrder : AutomaticStopTest, testing::WithParamInterface<Order
         for (const auto& [at, percent] : order.charges)
             if (at == pass)
                 battery = percent;
-        for (const auto& [at, state] : order.states)
-            if (at == pass)
-                status.record.statusCode = static_cast<int>(state);
+        for (const auto& [at, state] : order.states) {
+            if (at != pass)
+                continue;
+            status.record.statusCode = static_cast<int>(state);
+            if (state == StateInit)
+                status.record.projectName = "2026-12-30_05-01-00";
+        }
         if (saving == pass)
             status.record.statusCode = static_cast<int>(StateSave);
-        if (saving && *saving + SavePasses == pass)
+        if (saving && *saving + SavePasses == pass && status.record.statusCode == static_cast<int>(StateSave))
             status.record.statusCode = static_cast<int>(StateReady);
         if (std::ranges::any_of(order.gaps, [pass](const Gap& gap) { return pass >= gap.from && pass < gap.until; }))
             PassesWithoutStatus();
@@ -291,21 +303,30 @@ std::string OrderName(const testing::TestParamInfo<Order>& info) {
 
 using enum Answer;
 
-// Mend 1: a stop that did not take is sent again, at the end of the next countdown. Only a countdown that ends within
-// 2 s of a stop, while the status cannot show it yet, waits: until then, and its stop goes out only if the status
-// still says StateRecord.
+// Mend 1: a stop that did not take is sent again, 2 s after the last stop, while the status still says that the
+// same scan records: three at most, for countdowns that overlap as for one alone. A stop that the scanner says took is
+// not sent again however long its status lags, nor is one to a scan that the status has shown to end.
 const Order StopsThatDidNotTake[] = {
+    {.name = "RefusedOnce", .answers = {Refuses, Takes}, .stops = {90, 110}},
+    {.name = "LostOnce", .answers = {IsLost, Takes}, .stops = {90, 110}},
+    {.name = "RefusedSlowly", .answers = {RefusesLate, Takes}, .stops = {90, 140}},
+    {.name = "TakenSlowly", .answers = {TakesSlowly}, .stops = {90}},
     {.name = "TakenTheDiskLater", .diskDrop = 30, .stops = {90}},
-    {.name = "RefusedTheDiskLater", .diskDrop = 30, .answers = {Refuses}, .stops = {90, 120}},
-    {.name = "LostTheDiskLater", .diskDrop = 30, .answers = {IsLost}, .stops = {90, 120}},
-    {.name = "TakenAtTheSecondTry", .diskDrop = 30, .answers = {Refuses, Takes}, .stops = {90, 120}},
+    {.name = "RefusedTheDiskLater", .diskDrop = 30, .answers = {Refuses}, .stops = {90, 110, 130}},
+    {.name = "LostTheDiskLater", .diskDrop = 30, .answers = {IsLost}, .stops = {90, 110, 130}},
+    {.name = "TakenAtTheSecondTry", .diskDrop = 30, .answers = {Refuses, Takes}, .stops = {90, 110}},
     {.name = "TakenBothAtOnce", .diskDrop = 0, .stops = {90}},
     {.name = "TakenLateBothAtOnce", .diskDrop = 0, .answers = {TakesLate}, .stops = {90}},
-    {.name = "RefusedBothAtOnce", .diskDrop = 0, .answers = {Refuses}, .stops = {90, 110}},
+    {.name = "RefusedBothAtOnce", .diskDrop = 0, .answers = {Refuses}, .stops = {90, 110, 130}},
     {.name = "TakenLateTheDiskASecondLater", .diskDrop = 10, .answers = {TakesLate}, .stops = {90}},
-    {.name = "LostTheDiskASecondLater", .diskDrop = 10, .answers = {IsLost}, .stops = {90, 110}},
+    {.name = "LostTheDiskASecondLater", .diskDrop = 10, .answers = {IsLost}, .stops = {90, 110, 130}},
     {.name = "TakenLateAfterAPress", .answers = {TakesLate}, .press = 85, .stops = {85}},
-    {.name = "RefusedAfterAPress", .answers = {Refuses}, .press = 85, .stops = {85, 105}},
+    {.name = "RefusedAfterAPress", .answers = {Refuses}, .press = 85, .stops = {85, 105, 125, 145}},
+    {.name = "StoppedAndStartedAgainWithinTheWait",
+     .answers = {Refuses, Takes},
+     .states = {{96, StateReady}, {98, StateInit}, {100, StateRecord}},
+     .press = 92,
+     .stops = {90, 92}},
 };
 INSTANTIATE_TEST_SUITE_P(AStopThatDidNotTakeIsSentAgain, AutomaticStopOrder, testing::ValuesIn(StopsThatDidNotTake),
                          OrderName);
@@ -322,32 +343,59 @@ const Order LinkLosses[] = {
     {.name = "AlmostAMinuteAfterTheEnd", .gaps = {{50, 680}}, .stops = {680}},
     {.name = "TwoMinutes", .gaps = {{50, 1300}}, .stops = {1390}},
     {.name = "TwoMinutesAway", .gaps = {{50, 1300}}, .away = true, .stops = {}},
+    {.name = "OverTheEndWhileTheScannerBeginsAnotherScan",
+     .gaps = {{50, 120}},
+     .states = {{60, StateSave}, {80, StateReady}, {90, StateInit}, {100, StateRecord}},
+     .stops = {}},
+    {.name = "BetweenStopsWhileTheScannerBeginsAnotherScan",
+     .answers = {Refuses},
+     .gaps = {{95, 140}},
+     .states = {{100, StateSave}, {110, StateReady}, {115, StateInit}, {120, StateRecord}},
+     .stops = {90}},
+    {.name = "TwoMinutesBetweenStops", .answers = {Refuses}, .gaps = {{95, 1300}}, .stops = {90, 1390, 1410, 1430}},
+    {.name = "TwoMinutesWhileTheScannerBeginsAnotherScan",
+     .gaps = {{50, 1300}},
+     .states = {{60, StateSave}, {80, StateReady}, {90, StateInit}, {100, StateRecord}},
+     .stops = {}},
 };
 INSTANTIATE_TEST_SUITE_P(ALostLinkCostsTheCountNothing, AutomaticStopOrder, testing::ValuesIn(LinkLosses), OrderName);
 
 // Whatever order the battery, the disk, the link and the replies come in.
 const Order OtherOrders[] = {
     {.name = "TheBatteryAlone", .stops = {90}},
-    {.name = "TheBatteryAloneRefused", .answers = {Refuses}, .stops = {90}},
-    {.name = "AwayBothAtOnceRefused", .diskDrop = 0, .answers = {Refuses}, .away = true, .stops = {90, 110}},
+    {.name = "TheBatteryAloneRefused", .answers = {Refuses}, .stops = {90, 110, 130}},
+    {.name = "AwayBothAtOnceRefused", .diskDrop = 0, .answers = {Refuses}, .away = true, .stops = {90, 110, 130}},
     {.name = "TheScannerSavesByItself", .states = {{50, StateSave}}, .stops = {}},
     {.name = "TheScannerSavesAndRecordsAgain",
      .states = {{50, StateSave}, {70, StateReady}, {75, StateInit}, {80, StateRecord}},
      .stops = {}},
     {.name = "TheScannerSavesByItselfAway", .states = {{50, StateSave}}, .away = true, .stops = {}},
     {.name = "PressedDuringTheCount", .press = 50, .stops = {50}},
-    {.name = "PressedJustAfterARefusal", .answers = {Refuses}, .press = 95, .stops = {90, 95}},
+    {.name = "PressedJustAfterARefusal", .answers = {Refuses}, .press = 95, .stops = {90, 95, 115, 135}},
+    {.name = "PressedAfterThreeRefusals", .answers = {Refuses}, .press = 200, .stops = {90, 110, 130, 200}},
     {.name = "TheDiskDropsInAGap", .diskDrop = 30, .gaps = {{20, 50}}, .stops = {90}},
-    {.name = "TheDiskDropsInAGapRefused", .diskDrop = 30, .answers = {Refuses}, .gaps = {{20, 50}}, .stops = {90, 140}},
+    {.name = "TheDiskDropsInAGapRefused",
+     .diskDrop = 30,
+     .answers = {Refuses},
+     .gaps = {{20, 50}},
+     .stops = {90, 110, 130}},
     {.name = "LostThenAGapOverTheDisksEnd",
      .diskDrop = 30,
      .answers = {IsLost},
      .gaps = {{95, 130}},
-     .stops = {90, 130}},
+     .stops = {90, 130, 150}},
     {.name = "TheBatteryDropsAgain", .charges = {{40, 6}, {50, 5}}, .stops = {90}},
-    {.name = "TheBatteryDropsAgainRefused", .charges = {{40, 6}, {50, 5}}, .answers = {Refuses}, .stops = {90, 140}},
+    {.name = "TheBatteryDropsAgainRefused",
+     .charges = {{40, 6}, {50, 5}},
+     .answers = {Refuses},
+     .stops = {90, 110, 130}},
     {.name = "TheBatteryRecovers", .charges = {{40, 50}}, .stops = {90}},
     {.name = "TheDiskDropsWhileSaving", .diskDrop = 95, .stops = {90}},
+    {.name = "TheDiskDropsBetweenRefusals", .diskDrop = 100, .answers = {Refuses}, .stops = {90, 110, 130}},
+    {.name = "TheDiskDropsAfterThreeRefusals",
+     .diskDrop = 140,
+     .answers = {Refuses},
+     .stops = {90, 110, 130, 230, 250, 270}},
 };
 INSTANTIATE_TEST_SUITE_P(InEveryOrder, AutomaticStopOrder, testing::ValuesIn(OtherOrders), OrderName);
 
