@@ -5,9 +5,12 @@ namespace Simulator {
 HttpServer::HttpServer(const QStringList& addresses, quint16 port, const QString& purpose, const FaultSet& faults,
                        std::chrono::milliseconds slowDelay, HttpHandler handler)
     : _faults(faults), _handler(std::move(handler)),
-      _listener(addresses, port, purpose, [this, slowDelay](QTcpSocket* socket) {
-          new HttpExchange(socket, _faults, slowDelay, std::bind_front(&HttpServer::Handle, this), &_exchanges);
-      }) {}
+      _listener(addresses, port, purpose,
+                [this, slowDelay](QTcpSocket* socket) {
+                    new HttpExchange(socket, _faults, slowDelay, std::bind_front(&HttpServer::Handle, this),
+                                     &_exchanges);
+                },
+                {Fault::LinkLost, Fault::HttpClosed}) {}
 
 void HttpServer::FaultsChanged() {
     _listener.Apply(_faults);
