@@ -5,15 +5,16 @@ namespace Simulator {
 HttpServer::HttpServer(const QStringList& addresses, quint16 port, const QString& purpose, const FaultSet& faults,
                        std::chrono::milliseconds slowDelay, HttpHandler handler)
     : _faults(faults), _handler(std::move(handler)),
-      _listener(addresses, port, purpose,
-                [this, slowDelay](QTcpSocket* socket) {
-                    new HttpExchange(socket, _faults, slowDelay, std::bind_front(&HttpServer::Handle, this),
-                                     &_exchanges);
-                },
-                {Fault::LinkLost, Fault::HttpClosed}) {}
+      _listener(addresses, port, purpose, [this, slowDelay](QTcpSocket* socket) {
+          new HttpExchange(socket, _faults, slowDelay, std::bind_front(&HttpServer::Handle, this), &_exchanges);
+      }) {}
 
 void HttpServer::FaultsChanged() {
-    _listener.Apply(_faults);
+    // A closed web API refuses connections as a lost link does, while its owner's other servers run on.
+    FaultSet faults = _faults;
+    if (faults.contains(Fault::HttpClosed))
+        faults.insert(Fault::LinkLost);
+    _listener.Apply(faults);
     for (QObject* exchange : _exchanges.children())
         static_cast<HttpExchange*>(exchange)->FaultsChanged();
 }

@@ -2,7 +2,6 @@
 
 #include <QNetworkProxy>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace Simulator {
@@ -25,9 +24,8 @@ quint16 Bind(QAbstractSocket& socket, const QString& address, quint16 port, cons
         QString("Port %1 on %2, for %3, %4").arg(port).arg(address, purpose, reason).toStdString());
 }
 
-Listener::Listener(const QStringList& addresses, quint16 port, const QString& purpose, Handler handler,
-                   FaultSet closingFaults)
-    : _port(port), _handler(std::move(handler)), _closingFaults(std::move(closingFaults)) {
+Listener::Listener(const QStringList& addresses, quint16 port, const QString& purpose, Handler handler)
+    : _port(port), _handler(std::move(handler)) {
     for (const QString& address : addresses) {
         Endpoint& endpoint = _endpoints.emplace_back();
         _port = Bind(endpoint.reservation, address, _port, purpose);
@@ -43,10 +41,8 @@ Listener::Listener(const QStringList& addresses, quint16 port, const QString& pu
 }
 
 void Listener::Apply(const FaultSet& faults) {
-    const bool isClosed =
-        std::ranges::any_of(_closingFaults, [&faults](Fault fault) { return faults.contains(fault); });
     for (Endpoint& endpoint : _endpoints) {
-        if (isClosed) {
+        if (faults.contains(Fault::LinkLost)) {
             endpoint.server.close();
             continue;
         }

@@ -14,15 +14,14 @@ namespace Simulator {
 /// Binds a TCP or UDP socket and gives its port. Throws `std::runtime_error`, in words for the user, when it cannot.
 quint16 Bind(QAbstractSocket& socket, const QString& address, quint16 port, const QString& purpose);
 
-/// Accepts connections on one TCP port of several addresses: refuses them while the link is lost, or while another
-/// fault that closes this server is on, and leaves them waiting while stalled.
+/// Accepts connections on one TCP port of several addresses: refuses them while the link is lost, and leaves them
+/// waiting while stalled.
 class Listener {
 public:
     /// The handler takes the socket over.
     using Handler = std::function<void(QTcpSocket*)>;
 
-    Listener(const QStringList& addresses, quint16 port, const QString& purpose, Handler handler,
-             FaultSet closingFaults = {Fault::LinkLost});
+    Listener(const QStringList& addresses, quint16 port, const QString& purpose, Handler handler);
 
     quint16 Port() const { return _port; }
     void Apply(const FaultSet& faults);
@@ -38,7 +37,6 @@ private:
 
     quint16 _port;
     Handler _handler;
-    FaultSet _closingFaults;
     std::list<Endpoint> _endpoints;
 };
 
