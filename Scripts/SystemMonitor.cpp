@@ -46,7 +46,7 @@ std::optional<QString> TakeVersionReply(const Engine::HttpResponse& response) {
     return std::nullopt;
 }
 
-/// A web API that cannot be reached yet, or answers 5xx, is still coming up, as at boot and after a firmware update.
+/// A web API that cannot be reached yet, or answers 5xx, is still coming up.
 bool IsComingUp(const Engine::HttpResponse& response) {
     using enum Engine::HttpFailure;
     return response.failure == Connection || response.failure == Timeout || response.status >= 500;
