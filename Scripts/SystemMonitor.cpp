@@ -46,6 +46,12 @@ std::optional<QString> TakeVersionReply(const Engine::HttpResponse& response) {
     return std::nullopt;
 }
 
+/// A web API that cannot be reached yet, or answers 5xx, is still coming up.
+bool IsComingUp(const Engine::HttpResponse& response) {
+    using enum Engine::HttpFailure;
+    return response.failure == Connection || response.failure == Timeout || response.status >= 500;
+}
+
 QString DebugLine(const Common::Debug::TimeCost& cost) {
     return Engine::Format("{0}: cur={1}, aver={2}, max={3}, min={4}\n", cost.name(), cost.timeCostCur(),
                           cost.timeCostAver(), cost.timeCostMax(), cost.timeCostMin());
@@ -133,19 +139,27 @@ void SystemMonitor::SettleApiVersion() {
 }
 
 Engine::Task<> SystemMonitor::AskApiVersion() {
-    // At boot and after a firmware update the web API answers a little after the bridge; one that never answers with
-    // a version is asked less often, and its failure is told once until it changes.
-    const double start = Engine::FrameTime::Now();
+    // At boot and after a firmware update the web API comes up a while after the bridge. Until it gives the version,
+    // commands take the profile's paths, so it is asked every few seconds however long it takes to come up. One that
+    // answers without a version may never give one, and after a minute of that it is asked less often. Its failure is
+    // told once until it changes.
+    std::optional<double> answeringSince;
     QString told;
     for (;;) {
         const QString url = DeviceApi::VersionUrl();
         const Engine::HttpRequest request{.url = url, .timeoutSeconds = Common::Utils::DefaultTimeout};
-        const auto failure = TakeVersionReply(co_await Engine::HttpClient::Current().Fetch(request));
+        const Engine::HttpResponse response = co_await Engine::HttpClient::Current().Fetch(request);
+        const auto failure = TakeVersionReply(response);
         if (!failure)
             co_return;
         if (std::exchange(told, *failure) != *failure)
             LOG::LogErr("No API version from " + url + ": " + *failure);
-        const bool isLong = Engine::FrameTime::Now() - start >= VersionAskingSeconds;
+        const double now = Engine::FrameTime::Now();
+        if (IsComingUp(response))
+            answeringSince.reset();
+        else if (!answeringSince)
+            answeringSince = now;
+        const bool isLong = answeringSince && now - *answeringSince >= VersionAskingSeconds;
         co_await Engine::Seconds(isLong ? VersionLateRetrySeconds : VersionRetrySeconds);
         co_await Engine::Until([this] { return rosManager->isConnected(); });
     }

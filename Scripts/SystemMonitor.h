@@ -64,7 +64,7 @@ private:
     static void SaveLog(const Engine::LogEntry& entry);
 
     static constexpr double VersionRetrySeconds = 3;
-    /// After asking so long, the device is asked only every VersionLateRetrySeconds.
+    /// A device that has answered without a version so long is asked only every VersionLateRetrySeconds.
     static constexpr double VersionAskingSeconds = 60;
     static constexpr double VersionLateRetrySeconds = 30;
 

@@ -29,6 +29,8 @@ constexpr FaultInfo Faults[] = {
      "refuses every login with \"HTTP/1.0 401 Authorization Required\", no line break, and stays connected"},
     {Fault::Slow, "slow", "messages and replies come late, and downloads trickle"},
     {Fault::HttpStalled, "http-stalled", "carries requests out, but holds the replies until cleared"},
+    {Fault::HttpClosed, "http-closed",
+     "refuses HTTP connections and drops those it has, as a web API that restarts; the scanner's bridge runs on"},
     {Fault::DownloadCutShort, "download-cut-short", "closes half way through every file"},
     {Fault::UploadDropped, "upload-dropped", "closes half way through a firmware upload"},
     {Fault::CommandsUnanswered, "commands-unanswered", "carries out each command, then closes without answering it"},

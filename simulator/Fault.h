@@ -32,6 +32,7 @@ enum class Fault {
     // The scanner and the cloud service.
     Slow,
     HttpStalled,
+    HttpClosed,
     DownloadCutShort,
 
     // The scanner.

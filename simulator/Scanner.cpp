@@ -37,6 +37,10 @@ QString Scanner::ApiVersion() const {
     return _service->Call([](auto& s) { return VersionText(s.device.api); });
 }
 
+bool Scanner::IsWebApiUp() const {
+    return _service->Call([](auto& s) { return s.device.IsWebApiUp() && !s.device.Has(Fault::HttpClosed); });
+}
+
 void Scanner::SetFault(Fault fault, bool on) {
     Change(*_service, [&](auto& s) { s.SetFault(fault, on); });
 }

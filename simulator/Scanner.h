@@ -30,6 +30,8 @@ public:
     quint16 BridgePort() const;
     quint16 DiscoveryPort() const;
     QString ApiVersion() const;
+    /// Whether the web API answers: it is past its delay after power-up or an install, and not closed.
+    bool IsWebApiUp() const;
 
     void SetFault(Fault fault, bool on = true);
     /// On now, and off again once `lasting` has passed on the scanner's own clock, whatever the caller's thread is

@@ -37,7 +37,7 @@ HttpExchange::~HttpExchange() {
 }
 
 void HttpExchange::FaultsChanged() {
-    if (_faults.contains(Fault::LinkLost))
+    if (_faults.contains(Fault::LinkLost) || _faults.contains(Fault::HttpClosed))
         _socket->abort();
     else if (!_thinking.isActive() && (!_pause.isActive() || !_faults.contains(Fault::Slow)))
         Write();

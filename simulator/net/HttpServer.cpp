@@ -10,7 +10,11 @@ HttpServer::HttpServer(const QStringList& addresses, quint16 port, const QString
       }) {}
 
 void HttpServer::FaultsChanged() {
-    _listener.Apply(_faults);
+    // A closed web API refuses connections as a lost link does, while its owner's other servers run on.
+    FaultSet faults = _faults;
+    if (faults.contains(Fault::HttpClosed))
+        faults.insert(Fault::LinkLost);
+    _listener.Apply(faults);
     for (QObject* exchange : _exchanges.children())
         static_cast<HttpExchange*>(exchange)->FaultsChanged();
 }

@@ -109,34 +109,83 @@ TEST_F(SystemMonitorTest, AsksForTheApiVersionUntilTheDeviceAnswersWithOne) {
     EXPECT_EQ(Http().Requests(VersionPath).size(), 6U) << "the asking for the model that was left ends";
 }
 
-TEST_F(SystemMonitorTest, AsksADeviceThatGivesNoVersionLessOftenAfterAMinuteAndTellsEachNewFailureOnce) {
-    Start();
-    ReportStatus(Status("Quorvel-Yarl"));
-    const auto ofProfile = Settings::apiVersion;
-    std::vector<double> asked;
-    const auto answer = [&](double seconds, const std::optional<QByteArray>& reply) {
-        for (const double end = Engine::FrameTime::Now() + seconds; Engine::FrameTime::Now() < end; Frames()) {
-            if (!Http().IsPending(VersionPath))
-                continue;
-            asked.push_back(Engine::FrameTime::Now());
-            reply ? Http().Reply(VersionPath, *reply) : Http().Fail(VersionPath);
-        }
+TEST_F(SystemMonitorTest, AsksAStartingDeviceOftenAndOneThatAnswersWithoutAVersionLessOftenAfterAMinute) {
+    /// How the device answers from so many seconds after it is first asked, until the next answer's time.
+    struct Answer {
+        double from;
+        std::optional<QByteArray> body; ///< None: the connection fails.
+        int status = 200;
+        Engine::HttpFailure failure = Engine::HttpFailure::Connection;
     };
-    answer(20, std::nullopt);
-    answer(20, R"({"code":503,"msg":"starting"})");
-    answer(20, "<html>");
-    answer(150, R"({"code":0,"data":""})");
+    const QByteArray unavailable = R"({"detail":"Service Unavailable"})";
+    const QByteArray version = R"({"code":0,"data":"v2.3"})";
+    const QByteArray noVersion = R"({"code":0,"data":""})";
+    const struct {
+        const char* name;
+        std::vector<Answer> answers;
+        std::optional<double> versionFrom;
+        /// The device answers without a version from the first question after this, and is asked less often a
+        /// minute later.
+        std::optional<double> slowsAfter;
+        QStringList told;
+    } rows[] = {
+        {"a version at once", {{0, version}}, 0, {}, {}},
+        {"503 for 70 s, then a version", {{0, unavailable, 503}, {70, version}}, 70, {}, {"HTTP status 503"}},
+        {"refused for 70 s, then a version", {{0, {}}, {70, version}}, 70, {}, {"Scripted failure"}},
+        {"timed out for 70 s, then a version",
+         {{0, {}, 0, Engine::HttpFailure::Timeout}, {70, version}},
+         70,
+         {},
+         {"Scripted failure"}},
+        {"404 for ever", {{0, R"({"detail":"Not Found"})", 404}}, {}, 0, {"HTTP status 404"}},
+        {"no version for ever", {{0, noVersion}}, {}, 0, {"the reply holds no version"}},
+        {"503 for 70 s, then 404 for ever",
+         {{0, unavailable, 503}, {70, "", 404}},
+         {},
+         70,
+         {"HTTP status 503", "HTTP status 404"}},
+        {"refused, 503, a page, a refusal, then no version",
+         {{0, {}}, {10, unavailable, 503}, {20, "<html>"}, {30, R"({"code":503,"msg":"starting"})"}, {40, noVersion}},
+         {},
+         20,
+         {"Scripted failure", "HTTP status 503", "the reply is no envelope", "code=503, msg=starting",
+          "the reply holds no version"}},
+    };
+    Start();
+    int models = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const qsizetype toldBefore = log.Count("No API version from http://");
+        // Both profiles say v2.0, and each row begins with another model.
+        ReportStatus(Status(++models % 2 ? "Pelkane" : "Vostrel-Lite"));
+        ASSERT_EQ(Settings::apiVersion, Version{2});
+        const double start = Engine::FrameTime::Now();
+        std::vector<double> asked;
+        for (double now = 0; now < 200 && Settings::apiVersion == Version{2}; now = Engine::FrameTime::Now() - start) {
+            if (Http().IsPending(VersionPath)) {
+                asked.push_back(now);
+                const Answer& answer = *std::prev(
+                    std::ranges::find_if(row.answers, [now](const Answer& later) { return later.from > now; }));
+                answer.body ? Http().Reply(VersionPath, *answer.body, answer.status)
+                            : Http().Fail(VersionPath, answer.failure);
+            }
+            Frames();
+        }
 
-    ASSERT_GT(asked.size(), 5U);
-    const double start = asked.front();
-    for (std::size_t k = 1; k < asked.size(); ++k)
-        EXPECT_NEAR(asked[k] - asked[k - 1], asked[k - 1] - start < 60 ? 3 : 30, 0.1) << asked[k] - start;
-    EXPECT_EQ(Settings::apiVersion, ofProfile);
-    QStringList told;
-    for (const QString& line : log.Lines("No API version from http://"))
-        told += line.section(": ", 1);
-    EXPECT_THAT(told, ElementsAre("Scripted failure", "code=503, msg=starting", "the reply is no envelope",
-                                  "the reply holds no version"));
+        if (row.versionFrom) {
+            EXPECT_EQ(Settings::apiVersion, (Version{2, 3}));
+            EXPECT_LE(asked.back() - *row.versionFrom, 3.5) << "the version is asked so soon after it comes";
+        }
+        const auto slowFrom =
+            row.slowsAfter ? std::optional(*std::ranges::lower_bound(asked, *row.slowsAfter) + 60) : std::nullopt;
+        for (std::size_t k = 1; k < asked.size(); ++k)
+            EXPECT_NEAR(asked[k] - asked[k - 1], slowFrom && asked[k - 1] >= *slowFrom ? 30 : 3, 0.1)
+                << "after the question at " << asked[k - 1] << " s";
+        QStringList told;
+        for (const QString& line : log.Lines("No API version from http://").mid(toldBefore))
+            told += line.section(": ", 1);
+        EXPECT_EQ(told, row.told);
+    }
     EXPECT_THAT(log.Lines("fail, url=").filter(VersionPath), IsEmpty());
 }
 

@@ -202,6 +202,52 @@ TEST_F(ScanFaultJourney, AResumeThatFailsToRegisterOffersToStop) {
 INSTANTIATE_TEST_SUITE_P(Api, ScanJourney, testing::Values("v4.1", "v4.3"),
                          [](const auto& info) { return info.index == 0 ? "Before23" : "From23"; });
 
+/// A scanner on API v2.3 of a model whose profile says v2.0, whose web API comes up 70 s after its bridge, as when it
+/// boots slowly: by answering 503 until then, or by refusing connections.
+struct SlowBootJourney : Journey<LiveApp>, testing::WithParamInterface<bool> {
+    static constexpr std::chrono::seconds Boot{70};
+
+    SlowBootJourney()
+        : Journey(Simulator::ScannerOptions{.model = "Pelkane",
+                                            .softwareVersion = "v4.3",
+                                            .webApiDelay = GetParam() ? Boot : std::chrono::seconds(0),
+                                            .initTime = Simulator::Held,
+                                            .saveTime = Simulator::Held}) {
+        if (!GetParam())
+            scanner.SetFault(Fault::HttpClosed, Boot);
+    }
+
+    ScanPage page{*this};
+};
+
+TEST_P(SlowBootJourney, TheOperatorsStopSoonAfterTheWebApiComesUpEndsTheScan) {
+    ASSERT_TRUE(WaitUntil([] { return SystemMonitor::systemInfo.has_value(); }));
+    HomePage(*this).OpenScanScreen();
+    // The web API takes no start yet, so the operator starts the scan on the scanner itself.
+    ASSERT_TRUE(scanner.StartScan("Slow_boot"));
+    scanner.FinishPhase();
+    page.AwaitScanning();
+    EXPECT_EQ(Settings::apiVersion, Common::Version{2}) << "the profile's, until the web API gives its own";
+
+    ASSERT_TRUE(WaitUntil([this] { return scanner.IsWebApiUp(); }, 90));
+    const double up = Engine::FrameTime::Now();
+    ASSERT_TRUE(WaitUntil([up] { return Engine::FrameTime::Now() >= up + 5; }));
+    const auto stops = [this] { return scanner.Requests("/record/stop").size(); };
+    const auto olderStops = [this] { return scanner.Requests("/record/request_stop").size(); };
+    Tap(app.scan.btnRecord);
+    ASSERT_TRUE(WaitUntil([&] { return stops() + olderStops() > 0; }));
+    EXPECT_EQ(olderStops(), 0) << "on the path of the profile's API, which this scanner does not have";
+    See(app.scan.panel->statusDisplay.RemindRecordSaveDialog);
+    EXPECT_EQ(stops(), 1);
+    scanner.FinishPhase();
+    page.AwaitSaved();
+    Screenshot("scan-saved-after-slow-boot");
+    EXPECT_EQ(scanner.Projects(), QStringList{"Slow_boot"});
+}
+
+INSTANTIATE_TEST_SUITE_P(, SlowBootJourney, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Answering503" : "Refusing"; });
+
 using enum Types::StateRecordType;
 
 /// The states that a healthy scanner does not reach, with the test as the scanner.

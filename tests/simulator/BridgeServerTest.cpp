@@ -145,6 +145,20 @@ TEST(SimulatedBridge, ALostLinkClosesAndRefusesWhileTheScanGoesOn) {
     EXPECT_EQ(Bridge(scanner).Status()["controller"]["project_name"], "walk");
 }
 
+TEST(SimulatedBridge, RunsOnWhileTheWebApiIsClosed) {
+    using namespace std::chrono_literals;
+    Scanner scanner;
+    Bridge bridge(scanner);
+    scanner.SetFault(Fault::HttpClosed, 500ms);
+    EXPECT_TRUE(Get(scanner.ApiPort(), "/api/get_version").failed);
+    EXPECT_FALSE(scanner.IsWebApiUp());
+    EXPECT_TRUE(bridge.Status().contains("controller")) << "the bridge tells the status on";
+
+    EXPECT_TRUE(Eventually([&] { return !Get(scanner.ApiPort(), "/api/get_version").failed; }));
+    EXPECT_TRUE(scanner.IsWebApiUp());
+    EXPECT_EQ(bridge.socket.state(), QAbstractSocket::ConnectedState);
+}
+
 TEST(SimulatedBridge, ALinkLostForAWhileComesBackByItself) {
     using namespace std::chrono_literals;
     Scanner scanner({.initTime = {}});

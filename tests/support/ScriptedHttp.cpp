@@ -15,11 +15,16 @@ bool ScriptedHttp::IsPending(const QString& urlPart) const {
     return Find(urlPart) != nullptr;
 }
 
-void ScriptedHttp::Reply(const QString& urlPart, const QByteArray& body) {
+void ScriptedHttp::Reply(const QString& urlPart, const QByteArray& body, int status) {
     const auto pending = Expect(urlPart);
     const Engine::HttpRequest& request = pending->request;
-    Engine::HttpResponse response{.status = 200};
-    if (request.filePath.isEmpty() && request.largestBody > 0 && body.size() > request.largestBody) {
+    Engine::HttpResponse response{.status = status};
+    if (status >= 400) {
+        response = {.failure = Engine::HttpFailure::Status,
+                    .error = QString("HTTP status %1").arg(status),
+                    .status = status,
+                    .body = body};
+    } else if (request.filePath.isEmpty() && request.largestBody > 0 && body.size() > request.largestBody) {
         // As the real transport refuses it, by its length.
         response = {.failure = Engine::HttpFailure::TooLarge, .error = "Scripted reply too large", .status = 200};
         response.headers["content-length"] = QString::number(body.size());

@@ -16,8 +16,9 @@ public:
     std::vector<Engine::HttpRequest> Requests(const QString& urlPart) const;
     bool IsPending(const QString& urlPart) const;
 
-    /// Answers the oldest waiting request, into its file if it names one. The test fails when none waits.
-    void Reply(const QString& urlPart, const QByteArray& body);
+    /// Answers the oldest waiting request, into its file if it names one. The test fails when none waits. A status of
+    /// 400 or above fails the request with its body, as the real transport does.
+    void Reply(const QString& urlPart, const QByteArray& body, int status = 200);
     void Fail(const QString& urlPart, Engine::HttpFailure failure = Engine::HttpFailure::Connection);
     void Progress(const QString& urlPart, float fraction);
 
