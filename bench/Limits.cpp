@@ -9,8 +9,8 @@ bool JudgesTimes() {
     return judges;
 }
 
-benchmark::IterationCount Iterations(benchmark::IterationCount full) {
-    return JudgesTimes() ? full : 1;
+benchmark::IterationCount Iterations(benchmark::IterationCount full, benchmark::IterationCount fewest) {
+    return JudgesTimes() ? full : fewest;
 }
 
 void Limits::Check(benchmark::State& state, void (*measure)(Limits&)) {
