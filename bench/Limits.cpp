@@ -36,7 +36,7 @@ void Limits::Report() {
 
 void Limits::Judge(const char* name, double figure, bool holds, bool always) {
     Note(name, figure);
-    if (!holds && (always || JudgesTimes()))
+    if (!holds && (always || JudgesTimes()) && !_missed.contains(name))
         _missed += name;
 }
 
