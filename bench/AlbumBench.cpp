@@ -13,6 +13,9 @@ namespace {
 constexpr int Frames = 600;
 /// A brisk flick: 2,400 pixels a second at sixty frames.
 constexpr double PixelsAFrame = 40;
+/// Where no time is judged: a second of the flick, past several screenfuls, so that rows that have scrolled out of
+/// sight and rows still to come count against the previews too.
+constexpr int FewestFrames = 60;
 
 QQuickItem& ListView(QQuickWindow& window) {
     const auto items = Testing::ShownItems(*window.contentItem());
@@ -63,7 +66,7 @@ void AlbumScroll(benchmark::State& state) {
 BENCHMARK(AlbumScroll)
     ->Arg(250)
     ->Arg(2000)
-    ->Iterations(Bench::Iterations(Frames))
+    ->Iterations(Bench::Iterations(Frames, FewestFrames))
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -87,12 +87,14 @@ void CloudMemory(benchmark::State& state) {
 }
 BENCHMARK(CloudMemory)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// Wanted: at most 45 ticks.
+/// Wanted: at most 45 ticks, a count that no machine's speed changes.
 void CloudPreviewLoad(benchmark::State& state) {
     CloudStage stage;
     const QString file = Testing::WritePcd(stage.DataPath("Preview.pcd"), FullCloud());
+    Limits limits(state);
     for ([[maybe_unused]] auto iteration : state)
-        state.counters["ticks"] = stage.Load(file);
+        limits.AtMost("ticks", stage.Load(file), 45);
+    limits.Report();
 }
 BENCHMARK(CloudPreviewLoad)->Iterations(Bench::Iterations(3))->Unit(benchmark::kMillisecond);
 

@@ -9,8 +9,8 @@ bool JudgesTimes() {
     return judges;
 }
 
-benchmark::IterationCount Iterations(benchmark::IterationCount full) {
-    return JudgesTimes() ? full : 1;
+benchmark::IterationCount Iterations(benchmark::IterationCount full, benchmark::IterationCount fewest) {
+    return JudgesTimes() ? full : fewest;
 }
 
 void Limits::Check(benchmark::State& state, void (*measure)(Limits&)) {
@@ -36,7 +36,7 @@ void Limits::Report() {
 
 void Limits::Judge(const char* name, double figure, bool holds, bool always) {
     Note(name, figure);
-    if (!holds && (always || JudgesTimes()))
+    if (!holds && (always || JudgesTimes()) && !_missed.contains(name))
         _missed += name;
 }
 

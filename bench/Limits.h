@@ -11,8 +11,8 @@ namespace Bench {
 /// a machine of any speed and load.
 bool JudgesTimes();
 
-/// The iterations of a benchmark: `full`, or one in a run that judges no time.
-benchmark::IterationCount Iterations(benchmark::IterationCount full);
+/// The iterations of a benchmark: `full`, or `fewest` in a run that judges no time.
+benchmark::IterationCount Iterations(benchmark::IterationCount full, benchmark::IterationCount fewest = 1);
 
 /// A benchmark's figures, some of which have limits.
 class Limits {

@@ -11,6 +11,8 @@ struct ProcessUsage {
     static ProcessUsage Now();
 
     double residentBytes = 0;
+    /// In use, as malloc counts it. Resident memory also holds what malloc keeps for reuse, which a leak is not.
+    double heapBytes = 0;
     double threads = 0;
     double handles = 0;
 };

@@ -1,4 +1,5 @@
 #include "bench/Limits.h"
+#include "bench/ProcessUsage.h"
 #include "engine/core/Format.h"
 #include "engine/network/LinkTransport.h"
 #include "engine/ros/RosDecoder.h"
@@ -11,8 +12,6 @@
 #include <QRandomGenerator>
 
 #include <benchmark/benchmark.h>
-
-#include <malloc.h>
 
 namespace {
 
@@ -80,12 +79,10 @@ BENCHMARK(RosDecodeCloudFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-double HeapMiB() {
-    const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
-}
+constexpr double MiB = 1 << 20;
 
-/// Two cameras at 10 Hz over a real socket, while nothing takes their pictures.
+/// Two cameras at 10 Hz over a real socket, while nothing takes their pictures. Wanted: a heap that grows by less than
+/// a picture of each camera, 2.2 MiB apiece: lists that keep a few have filled in the first two seconds.
 void RosUndrainedCameras(benchmark::State& state) {
     Testing::LiveApp live;
     live.Start();
@@ -105,13 +102,15 @@ void RosUndrainedCameras(benchmark::State& state) {
     };
 
     stream(2);
-    const double before = HeapMiB();
+    const double before = Bench::ProcessUsage::Now().heapBytes;
     for ([[maybe_unused]] auto _ : state)
         stream(10);
-    state.counters["sent_MiB"] = 200.0 * static_cast<double>(picture.size()) / (1 << 20);
-    state.counters["heap_growth_MiB"] = HeapMiB() - before;
+    Bench::Limits limits(state);
+    limits.Note("sent_MiB", 200.0 * static_cast<double>(picture.size()) / MiB);
+    limits.AtMost("heap_growth_MiB", (Bench::ProcessUsage::Now().heapBytes - before) / MiB, 4);
     if (!live.IsLinked() || live.Ros().leftImage.TakeAll().empty())
-        state.SkipWithError("No picture arrived.");
+        return state.SkipWithError("No picture arrived.");
+    limits.Report();
 }
 BENCHMARK(RosUndrainedCameras)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 

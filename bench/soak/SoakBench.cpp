@@ -14,6 +14,16 @@ constexpr int RestSeconds = 10;
 
 constexpr double MiB = 1 << 20;
 
+/// A scanner that closes its connections, or one that goes silent as it does out of range: once for less than the
+/// link's patience and once for more. The lengths vary, so that it returns at every stage of the app's retries.
+constexpr std::pair<const char*, int> CutKinds[] = {
+    {"link-lost", 1}, {"link-lost", 4}, {"stalled", 12},  {"link-lost", 2}, {"link-lost", 7},
+    {"link-lost", 3}, {"stalled", 5},   {"link-lost", 6}, {"link-lost", 5}, {"link-lost", 8}};
+
+/// Cuts of every kind, once. The heap at rest differs from kind to kind by some MiB, so it is compared in the mean over
+/// whole rounds.
+constexpr int Round = std::size(CutKinds);
+
 int CutCount() {
     return qEnvironmentVariableIntValue("QUORVEL_SOAK_CUTS");
 }
@@ -26,35 +36,46 @@ struct Cut {
     QString Spelt() const { return Engine::Format("{0}@{1}-{2}", fault, from, until); }
 };
 
-/// A scanner that closes its connections, or one that goes silent as it does out of range: once for less than the
-/// link's patience and once for more. The lengths vary, so that it returns at every stage of the app's retries.
 Cut CutNumber(int number) {
-    constexpr std::pair<const char*, int> Kinds[] = {
-        {"link-lost", 1}, {"link-lost", 4}, {"stalled", 12},  {"link-lost", 2}, {"link-lost", 7},
-        {"link-lost", 3}, {"stalled", 5},   {"link-lost", 6}, {"link-lost", 5}, {"link-lost", 8}};
-    const auto [fault, seconds] = Kinds[number % std::size(Kinds)];
+    const auto [fault, seconds] = CutKinds[number % Round];
     const int from = FirstCut + number * CutPeriod;
     return {fault, from, from + seconds};
 }
 
-/// Requests and pooled threads come and go, so this takes the median memory, and the fewest threads and handles.
-ProcessUsage UsageAtRest(SoakedApp& app, const SimulatorProcess& simulator) {
+struct Rest {
+    ProcessUsage usage;
+    bool fixed = false;
+};
+
+/// Runs the app until `end`. Requests and pooled threads come and go, so this takes the median memory, and the fewest
+/// threads and handles, of readings ten times a second; and whether the receiver had an RTK fix at any of them.
+Rest RestUntil(SoakedApp& app, const SimulatorProcess& simulator, double end) {
     std::vector<ProcessUsage> samples;
-    for (const double end = simulator.Now() + RestSeconds; simulator.Now() < end;) {
-        app.RunUntil(simulator.Now() + 0.1);
+    bool fixed = false;
+    do {
+        app.RunUntil(std::min(simulator.Now() + 0.1, end));
         samples.push_back(ProcessUsage::Now());
-    }
-    std::ranges::sort(samples, {}, &ProcessUsage::residentBytes);
-    return {samples[samples.size() / 2].residentBytes, std::ranges::min(samples, {}, &ProcessUsage::threads).threads,
-            std::ranges::min(samples, {}, &ProcessUsage::handles).handles};
+        fixed = fixed || SoakedApp::HasRtkFix();
+    } while (simulator.Now() < end);
+    const auto median = [&samples](double ProcessUsage::*figure) {
+        std::ranges::nth_element(samples, samples.begin() + std::ssize(samples) / 2, {}, figure);
+        return samples[samples.size() / 2].*figure;
+    };
+    const double resident = median(&ProcessUsage::residentBytes);
+    const double heap = median(&ProcessUsage::heapBytes);
+    return {{resident, heap, std::ranges::min(samples, {}, &ProcessUsage::threads).threads,
+             std::ranges::min(samples, {}, &ProcessUsage::handles).handles},
+            fixed};
 }
 
-/// The seconds from the scanner's return until the screen shows it recording, with new points, a new pose and a new
-/// picture of either camera. Gives up when the next cut is due.
-double SecondsToHeal(SoakedApp& app, const SimulatorProcess& simulator, const Cut& cut) {
+/// The seconds from the scanner's return until the screen shows it recording, and every stream that it showed before
+/// the cut moves again: points, the trajectory, both cameras' pictures and the status. None when the next cut comes
+/// first.
+std::optional<double> SecondsToHeal(SoakedApp& app, const SimulatorProcess& simulator, const Cut& cut) {
     app.RunUntil(cut.until);
     const SoakedApp::Progress before = app.Shown();
-    app.RunUntil(cut.from + CutPeriod, [&] { return app.ShowsRecording() && app.Shown().IsAheadInAll(before); });
+    if (!app.RunUntil(cut.from + CutPeriod, [&] { return app.ShowsRecording() && app.Shown().IsAheadInAll(before); }))
+        return std::nullopt;
     return simulator.Now() - cut.until;
 }
 
@@ -64,26 +85,89 @@ double LoadAverage() {
     return load;
 }
 
-void WeatherCuts(Limits& limits, SoakedApp& app, const SimulatorProcess& simulator) {
+/// Returns the usage at rest after each cut.
+std::vector<ProcessUsage> WeatherCuts(Limits& limits, SoakedApp& app, const SimulatorProcess& simulator) {
+    std::vector<ProcessUsage> rests;
     double longestHeal = 0;
     double load = 0;
+    int unhealed = 0;
     int fixes = 0;
     for (int number = 0; number < CutCount(); ++number) {
         const Cut cut = CutNumber(number);
-        const double heal = SecondsToHeal(app, simulator, cut);
-        longestHeal = std::max(longestHeal, heal);
+        const std::optional<double> heal = SecondsToHeal(app, simulator, cut);
+        unhealed += !heal;
+        longestHeal = std::max(longestHeal, heal.value_or(0));
+        const Rest rest = RestUntil(app, simulator, CutNumber(number + 1).from);
         // No limit: after the longest cut the receiver needs more time for its fix than the period leaves.
-        fixes += app.RunUntil(cut.from + CutPeriod, SoakedApp::HasRtkFix);
+        fixes += rest.fixed;
+        rests.push_back(rest.usage);
         load += LoadAverage() / CutCount();
 
-        const auto [bytes, threads, handles] = ProcessUsage::Now();
-        qInfo("cut %d, %s: healed in %.2f s; %.1f MiB, %g threads, %g handles; load %.1f", number + 1,
-              qPrintable(cut.Spelt()), heal, bytes / MiB, threads, handles, LoadAverage());
+        const auto [resident, heapBytes, threads, handles] = rest.usage;
+        qInfo("cut %d, %s: %s; heap %.1f MiB, resident %.1f MiB, %g threads, %g handles; load %.1f", number + 1,
+              qPrintable(cut.Spelt()),
+              heal ? qPrintable(Engine::Format("healed in {0:.2f} s", *heal)) : "not healed before the next cut",
+              heapBytes / MiB, resident / MiB, threads, handles, LoadAverage());
     }
     limits.Note("cuts", CutCount());
     limits.Note("load", load);
     limits.Note("cuts_with_fix", fixes);
+    limits.AtMost("unhealed_cuts", unhealed, 0);
     limits.TimeAtMost("longest_heal_s", longestHeal, 3);
+    return rests;
+}
+
+/// The mean memory at rest over a round of cuts.
+ProcessUsage RoundMean(std::span<const ProcessUsage> round) {
+    ProcessUsage mean;
+    for (const ProcessUsage& rest : round) {
+        mean.residentBytes += rest.residentBytes / Round;
+        mean.heapBytes += rest.heapBytes / Round;
+    }
+    return mean;
+}
+
+struct Growth {
+    double mean = 0;
+    /// Across all the rounds, as the least-squares slope of their means reads it. The first and the last mean alone
+    /// would read half a round short at either end.
+    double across = 0;
+
+    double Percent() const { return across / mean * 100; }
+};
+
+Growth GrowthOf(const std::vector<ProcessUsage>& means, double ProcessUsage::*figure) {
+    const auto count = static_cast<double>(means.size());
+    const double middle = (count - 1) / 2;
+    Growth growth;
+    for (const ProcessUsage& round : means)
+        growth.mean += round.*figure / count;
+    double covariance = 0;
+    double variance = 0;
+    for (std::size_t k = 0; k < means.size(); ++k) {
+        covariance += (static_cast<double>(k) - middle) * (means[k].*figure - growth.mean);
+        variance += (static_cast<double>(k) - middle) * (static_cast<double>(k) - middle);
+    }
+    growth.across = covariance / variance * count;
+    return growth;
+}
+
+/// Over the rounds from the second on: in the first the heap settles, as each kind of cut meets the app for the first
+/// time. Resident memory, shown beside it, also holds what malloc keeps for reuse, which is not a leak.
+void JudgeMemory(Limits& limits, std::span<const ProcessUsage> rests) {
+    std::vector<ProcessUsage> means;
+    for (std::size_t from = Round; from + Round <= rests.size(); from += Round)
+        means.push_back(RoundMean(rests.subspan(from, Round)));
+    if (means.size() < 2)
+        return;
+    const Growth heap = GrowthOf(means, &ProcessUsage::heapBytes);
+    const Growth resident = GrowthOf(means, &ProcessUsage::residentBytes);
+    qInfo("from the second round: heap %.1f MiB, grown %.2f MiB across %zu rounds; resident %.1f MiB, grown %.2f MiB",
+          heap.mean / MiB, heap.across / MiB, means.size(), resident.mean / MiB, resident.across / MiB);
+    limits.Note("heap_MiB", heap.mean / MiB);
+    limits.AtMost("heap_growth_percent", heap.Percent(), 2);
+    limits.Note("resident_MiB", resident.mean / MiB);
+    limits.Note("resident_growth_percent", resident.Percent());
 }
 
 void RunSoak(Limits& limits) {
@@ -94,25 +178,31 @@ void RunSoak(Limits& limits) {
     SoakedApp app(simulator);
     app.FillRing(FirstCut - RestSeconds);
 
-    const ProcessUsage first = UsageAtRest(app, simulator);
-    WeatherCuts(limits, app, simulator);
-    app.RunUntil(CutNumber(CutCount()).from);
+    const ProcessUsage first = RestUntil(app, simulator, FirstCut).usage;
+    qInfo("before the cuts: heap %.1f MiB, resident %.1f MiB, %g threads, %g handles; load %.1f", first.heapBytes / MiB,
+          first.residentBytes / MiB, first.threads, first.handles, LoadAverage());
+    const std::vector<ProcessUsage> rests = WeatherCuts(limits, app, simulator);
 
-    const qint64 pointsBefore = app.Shown().points;
-    const int picturesBefore = app.PicturesDrawn();
-    const ProcessUsage last = UsageAtRest(app, simulator);
-    limits.Note("resident_MiB", first.residentBytes / MiB);
+    const SoakedApp::Progress before = app.Shown();
+    const int framesBefore = app.PicturesDrawn();
+    const ProcessUsage last = RestUntil(app, simulator, simulator.Now() + RestSeconds).usage;
+    JudgeMemory(limits, rests);
     limits.Note("threads", first.threads);
     limits.Note("handles", first.handles);
-    limits.AtMost("memory_growth_percent", (last.residentBytes / first.residentBytes - 1) * 100, 2);
+    // A thread or a handle a link shows after the first cut.
     limits.AtMost("thread_growth", last.threads - first.threads, 0);
     limits.AtMost("handle_growth", last.handles - first.handles, 0);
 
     // An app that has stopped working would not grow either.
-    const auto points = static_cast<double>(app.Shown().points - pointsBefore);
+    const SoakedApp::Progress& after = app.Shown();
+    const auto points = static_cast<double>(after.points - before.points);
     limits.AtLeast("final_points", points, 1);
     limits.SpeedAtLeast("final_points_a_second", points / RestSeconds, 0.9 * SimulatorProcess::PointRate);
-    limits.AtLeast("final_pictures", app.PicturesDrawn() - picturesBefore, 1);
+    limits.AtLeast("final_poses", static_cast<double>(after.poses - before.poses), 1);
+    limits.AtLeast("final_left_pictures", static_cast<double>(after.leftPictures - before.leftPictures), 1);
+    limits.AtLeast("final_right_pictures", static_cast<double>(after.rightPictures - before.rightPictures), 1);
+    limits.AtLeast("final_statuses", static_cast<double>(after.statuses - before.statuses), 1);
+    limits.AtLeast("final_view_frames", app.PicturesDrawn() - framesBefore, 1);
     limits.AtLeast("final_fix", SoakedApp::HasRtkFix(), 1);
 }
 

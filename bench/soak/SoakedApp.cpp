@@ -68,6 +68,10 @@ SoakedApp::SoakedApp(const SimulatorProcess& simulator)
                      [this] { ++_shown.leftPictures; });
     QObject::connect(&previews.RightRawImageCamera, &Engine::ImageWidget::textureChanged, &_app,
                      [this] { ++_shown.rightPictures; });
+    SystemMonitor::SystemInfoUpdateAction.AddListener(this, [this](const auto& status) {
+        if (status)
+            ++_shown.statuses;
+    });
 
     _runtime.GetScene().Start();
     _window.emplace(_app);

@@ -2,13 +2,14 @@
 
 #include "bench/soak/SimulatorProcess.h"
 #include "engine/Runtime.h"
+#include "engine/core/Lifetime.h"
 #include "scene/AppScene.h"
 #include "scene/AppWindow.h"
 
 namespace Bench {
 
 /// The app as main() runs it, in its window and on the wall clock, with a data folder that leads it to a simulator.
-class SoakedApp {
+class SoakedApp : private Engine::Lifetime {
 public:
     /// How much of each of the scanner's streams has been shown so far.
     struct Progress {
@@ -16,10 +17,11 @@ public:
         std::size_t poses = 0;
         qint64 leftPictures = 0;
         qint64 rightPictures = 0;
+        qint64 statuses = 0;
 
         bool IsAheadInAll(const Progress& earlier) const {
             return points > earlier.points && poses > earlier.poses && leftPictures > earlier.leftPictures &&
-                   rightPictures > earlier.rightPictures;
+                   rightPictures > earlier.rightPictures && statuses > earlier.statuses;
         }
     };
 
