@@ -36,12 +36,11 @@ void AutomaticStop::FollowStatus() {
 
 void AutomaticStop::OnStatus(const Common::SystemInfo& status) {
     const QString& name = status.record.projectName;
-    if (!IsRecordState(status))
+    const bool isAnotherScan = !_drop.projectName.isEmpty() && !name.isEmpty() && name != _drop.projectName;
+    if (!IsRecordState(status) || isAnotherScan)
         _drop.isOver = true;
     else if (_drop.projectName.isEmpty())
         _drop.projectName = name;
-    else if (!name.isEmpty() && name != _drop.projectName)
-        _drop.isOver = true;
 }
 
 std::optional<bool> AutomaticStop::IsRecording() const {
