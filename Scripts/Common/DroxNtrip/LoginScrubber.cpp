@@ -31,22 +31,26 @@ QByteArray LoginScrubber::Flush() {
 }
 
 QByteArray LoginScrubber::Scrub(QByteArray text, bool isFinal) {
+    const qsizetype passedSize = std::exchange(_heldPassed, 0);
     QByteArray passed;
     passed.reserve(text.size());
+    qsizetype runFrom = text.size();
     for (qsizetype at = 0; at < text.size();) {
         const Run run = LongestRun(QByteArrayView(text).sliced(at));
-        if (run.mayGrow && !isFinal) {
-            _held = text.sliced(at);
-            break;
+        if (run.mayGrow && runFrom == text.size()) {
+            runFrom = at;
+            if (!isFinal)
+                break;
         }
         // A mark rather than nothing, so that taking one out never joins the halves of another.
-        if (run.isMarked) {
-            passed += Mark;
-            at += run.size;
-        } else {
-            passed += text[at++];
-        }
+        const qsizetype size = run.isMarked ? run.size : 1;
+        if (at + size > passedSize)
+            passed += run.isMarked ? Mark : QByteArrayView(text).sliced(at, 1);
+        at += size;
     }
+    // Once let go, the end is still kept, so that a run which it begins is marked where it goes on.
+    _held = text.sliced(runFrom);
+    _heldPassed = isFinal ? _held.size() : std::max<qsizetype>(passedSize - runFrom, 0);
     return passed;
 }
 

@@ -21,8 +21,8 @@ public:
     /// next piece.
     QByteArray Pass(QByteArrayView piece);
 
-    /// Nothing more is coming for now: gives what waited, scrubbed as it stands. A piece passed after it is scrubbed
-    /// afresh.
+    /// Nothing more is coming for now: gives what waited, scrubbed as it stands. A run of a secret that it ends with is
+    /// still marked where a later piece goes on with it.
     QByteArray Flush();
 
 private:
@@ -42,6 +42,8 @@ private:
 
     std::vector<Secret> _secrets;
     QByteArray _held;
+    /// How much of what is held has been let go already, by a flush.
+    qsizetype _heldPassed = 0;
 };
 
 } // namespace Quorvel::Common::DroxNtrip

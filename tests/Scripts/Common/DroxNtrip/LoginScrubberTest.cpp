@@ -47,6 +47,16 @@ TEST(LoginScrubber, LetsNoPieceOfASecretThroughHoweverTheReplyIsCut) {
                 for (const QByteArray& secret : secrets)
                     ASSERT_FALSE(HoldsRunOf(passed, secret)) << secret.toStdString();
             }
+            // A caster that falls silent there lets what waited go, but not the run that it begins.
+            LoginScrubber scrubber({login, password, passwordBase64});
+            QByteArray passed = scrubber.Pass(reply.first(first));
+            passed += scrubber.Flush();
+            passed += scrubber.Pass(reply.sliced(first));
+            passed += scrubber.Flush();
+            for (const QByteArray& secret : secrets)
+                ASSERT_FALSE(HoldsRunOf(passed, secret)) << secret.toStdString() << ", silent at " << first;
+            if (reply == logged)
+                ASSERT_EQ(passed, logged) << "silent at " << first;
         }
     }
 }
