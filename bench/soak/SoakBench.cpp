@@ -47,8 +47,9 @@ struct Rest {
     bool fixed = false;
 };
 
-/// Runs the app until `end`. Requests and pooled threads come and go, so this takes the median memory, and the fewest
-/// threads and handles, of readings ten times a second; and whether the receiver had an RTK fix at any of them.
+/// Runs the app until `end`. Requests and pooled threads come and go, so this takes the median memory and handles, and
+/// the fewest threads, of readings ten times a second; and whether the receiver had an RTK fix at any of them. The
+/// fewest handles would not do: a connection that is open nearly all the time drops for a moment in some rests only.
 Rest RestUntil(SoakedApp& app, const SimulatorProcess& simulator, double end) {
     std::vector<ProcessUsage> samples;
     bool fixed = false;
@@ -63,9 +64,8 @@ Rest RestUntil(SoakedApp& app, const SimulatorProcess& simulator, double end) {
     };
     const double resident = median(&ProcessUsage::residentBytes);
     const double heap = median(&ProcessUsage::heapBytes);
-    return {{resident, heap, std::ranges::min(samples, {}, &ProcessUsage::threads).threads,
-             std::ranges::min(samples, {}, &ProcessUsage::handles).handles},
-            fixed};
+    const double handles = median(&ProcessUsage::handles);
+    return {{resident, heap, std::ranges::min(samples, {}, &ProcessUsage::threads).threads, handles}, fixed};
 }
 
 /// The seconds from the scanner's return until the screen shows it recording, and every stream that it showed before
