@@ -1,5 +1,6 @@
 #include "Scripts/Common/DroxNtrip/DroxNtripCommon.h"
 
+#include "Scripts/Common/DroxNtrip/CasterReplyReader.h"
 #include "tests/support/NtripProbe.h"
 
 #include <QTcpServer>
@@ -188,16 +189,22 @@ TEST_F(SocketClient, GivesUpOnATableThatNeverComesWithoutAskingTwice) {
     EXPECT_EQ(Hear("GET"), "");
 }
 
-TEST_F(SocketClient, TakesAnAcceptanceWithoutALineBreakAndSendsThePosition) {
-    for (const QByteArray status : {"ICY 200 OK", "ICY 200 OK ", "HTTP/1.0 200 OK\t"}) {
+TEST_F(SocketClient, TakesAnAcceptanceWithoutALineBreakAndSendsThePositionAtOnce) {
+    UseHandClock();
+    for (const QByteArray status :
+         {"ICY 200 OK", "ICY 200 OK ", "HTTP/1.0 200 OK\t", "ICY 200 OK Welcome", "ICY 200 OK, welcome"}) {
         SCOPED_TRACE(status.toStdString());
         codes.clear();
         corrections.clear();
+        log.clear();
         Start(Account());
         client->SendGGA("$GNGGA,1\r\n");
         Accept();
         // A network caster waits for the position before it streams.
         Say(status);
+        const auto silence = HandTimeUntil([&] { return log.contains("recv & send"); }, 100ms, 2s);
+        ASSERT_TRUE(silence);
+        EXPECT_LT(*silence, CasterReplyReader::StatusSilence);
         EXPECT_EQ(Hear("\n"), "$GNGGA,1\r\n");
         Say("\xD3 first");
         ASSERT_TRUE(WaitUntil([&] { return corrections == "\xD3 first"; }));
@@ -206,17 +213,36 @@ TEST_F(SocketClient, TakesAnAcceptanceWithoutALineBreakAndSendsThePosition) {
     }
 }
 
-TEST_F(SocketClient, ReportsARefusalInOtherWordsAtOnceThoughTheCasterStays) {
-    Start(Account());
-    const QByteArray request = Accept();
-    Say("HTTP/1.0 401 Authorization Required");
-    ASSERT_TRUE(WaitUntil([&] { return std::ranges::count(codes, Disconnected) == 1; }));
-    EXPECT_EQ(Hear("\r\n\r\n"), request) << "the request is sent again";
-    Say(" for this stream\r\n");
-    ASSERT_TRUE(WaitUntil([&] { return log.contains("for this stream"); }));
-    EXPECT_EQ(std::ranges::count(codes, Disconnected), 1) << "what follows the pause is the same refusal";
-    EXPECT_TRUE(log.contains("receive no '200 OK', raw data=HTTP/1.0 401 Authorization Required"));
-    EXPECT_FALSE(log.contains(Login));
+TEST_F(SocketClient, ReportsARefusalWithinTwoSecondsThoughTheCasterStays) {
+    UseHandClock();
+    const struct {
+        QByteArray status;
+        bool isWhole; ///< Reported at once, rather than after the silence that decides any line.
+    } rows[] = {
+        {"HTTP/1.0 401 Authorization Required", true},
+        {"HTTP/1.1 200 Ok", true},
+        {"ICY 200", false},
+    };
+    for (const auto& [status, isWhole] : rows) {
+        SCOPED_TRACE(status.toStdString());
+        codes.clear();
+        log.clear();
+        Start(Account());
+        const QByteArray request = Accept();
+        Say(status);
+        const auto silence =
+            HandTimeUntil([&] { return std::ranges::count(codes, Disconnected) == 1; }, 100ms, std::chrono::seconds(2));
+        ASSERT_TRUE(silence) << "never reported";
+        EXPECT_EQ(*silence < CasterReplyReader::StatusSilence, isWhole) << silence->count() << " ms";
+        EXPECT_TRUE(HandTimeUntil([&] { return caster->bytesAvailable() > 0 || caster->waitForReadyRead(1); }, 100ms,
+                                  std::chrono::seconds(1)));
+        EXPECT_EQ(Hear("\r\n\r\n"), request) << "the request is sent again";
+        Say(" for this stream\r\n");
+        ASSERT_TRUE(WaitUntil([&] { return log.contains("for this stream"); }));
+        EXPECT_EQ(std::ranges::count(codes, Disconnected), 1) << "what follows the pause is the same refusal";
+        EXPECT_TRUE(log.contains("receive no '200 OK', raw data=" + status));
+        EXPECT_FALSE(log.contains(Login));
+    }
 }
 
 TEST_F(SocketClient, ForwardsNoHalfHeaderWhenTheConnectionDrops) {
