@@ -1,6 +1,7 @@
 #include "Scripts/Common/DroxNtrip/DroxNtripCommon.h"
 
 #include "Scripts/Common/DroxNtrip/CasterReplyReader.h"
+#include "Scripts/Common/DroxNtrip/LoginScrubber.h"
 #include "tests/support/NtripProbe.h"
 
 #include <QTcpServer>
@@ -19,7 +20,9 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using enum NtripDataFlag;
 
-const QByteArray Login = QByteArray("surveyor:p?ss word").toBase64();
+const QByteArray Login = QString("surveyor:päss word").toUtf8().toBase64();
+/// As a login outside ASCII was once sent, which a caster may still echo.
+const QByteArray AsciiLogin = QByteArray("surveyor:p?ss word").toBase64();
 
 /// The test plays the caster, step by step.
 class SocketClient : public testing::Test, public Testing::NtripProbe {
@@ -82,7 +85,7 @@ TEST_F(SocketClient, LogsInAndCarriesPositionsAndCorrections) {
     EXPECT_FALSE(client->IsRun());
     ASSERT_TRUE(WaitUntil([&] { return log.contains("[DroxNtrip] [TaskMain] stop all tasks, exit!"); }));
     EXPECT_FALSE(log.contains("socket is closed")) << "a stop is no loss";
-    EXPECT_FALSE(log.contains(Login) || log.contains("ss word") || log.contains("first"));
+    EXPECT_FALSE(log.contains(Login) || log.contains(AsciiLogin) || log.contains("ss word") || log.contains("first"));
     EXPECT_TRUE(caster->waitForDisconnected(60'000));
 }
 
@@ -108,6 +111,24 @@ TEST_F(SocketClient, ReportsARefusalWithoutTheLoginAndTriesAgain) {
     EXPECT_TRUE(log.contains("[TaskSend] socket is closed, exit TaskSend"));
     for (const QByteArray& secret : {Login, Login.first(Login.size() / 2), Login.sliced(Login.size() / 2)})
         EXPECT_FALSE(log.contains(secret)) << secret.toStdString();
+}
+
+TEST_F(SocketClient, MarksOutTheLoginInEitherLettersWhereARefusalQuotesIt) {
+    // A name whose length puts the password's letters elsewhere in the login's Base64 than in the password's own.
+    NtripAccount account = Account();
+    account.account = "survey";
+    const QByteArray login = QString("survey:päss word").toUtf8().toBase64();
+    const QByteArray asciiLogin = QByteArray("survey:p?ss word").toBase64();
+    Start(account, 1);
+    Accept();
+    Say("HTTP/1.0 401 Unauthorized\r\n\r\nYou sent: " + login + ", once " + asciiLogin + "\r\n");
+    caster->close();
+    ASSERT_TRUE(WaitUntilIdle());
+    EXPECT_TRUE(log.contains("You sent: "));
+    for (const QByteArray& secret : {login, asciiLogin}) {
+        for (qsizetype from = 0; from + LoginScrubber::ShortestRunMarked <= secret.size(); ++from)
+            EXPECT_FALSE(log.contains(secret.sliced(from, LoginScrubber::ShortestRunMarked))) << log.toStdString();
+    }
 }
 
 TEST_F(SocketClient, TakesAnAcceptanceAlikeHoweverAPauseCutsIt) {
