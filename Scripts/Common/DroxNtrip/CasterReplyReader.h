@@ -58,7 +58,7 @@ public:
 private:
     enum class State {
         StatusLine,
-        StatusLineEnd,  ///< A silence ended an acceptance, whose words may yet follow.
+        StatusLineEnd,  ///< An acceptance ended before its line break, whose words may yet follow.
         RefusalLineEnd, ///< A silence ended a refusal, whose words may yet follow.
         RefusalWords,   ///< Those words have begun.
         Headers,

@@ -62,18 +62,25 @@ void Take(const CasterReplyReader::Parts& parts, const QByteArray& reply, Readin
     }
 }
 
-/// Whether a caster that falls silent at `at` ends a status line there which would otherwise go on to grant or refuse
-/// otherwise: the one place where a short pause tells something. After a line that grants, nothing can.
+/// Whether a caster that falls silent at `at` ends a whole status line there which the uncut reply goes on with, and
+/// would decide otherwise: the one place where a short pause tells something.
 bool EndsALine(QByteArrayView reply, qsizetype at) {
-    const QByteArrayView before = reply.first(at);
+    const qsizetype lineStart = reply.first(at).lastIndexOf('\n') + 1;
+    const QByteArrayView line = reply.sliced(lineStart, at - lineStart);
+    if (!CasterReplyReader::IsWholeStatusLine(line))
+        return false;
+    // Nothing takes a grant back, but the line's words may yet name a table.
+    if (line.contains("200 OK")) {
+        const qsizetype lineEnd = reply.indexOf('\n', at);
+        return reply.sliced(lineStart, (lineEnd < 0 ? reply.size() : lineEnd) - lineStart).contains("SOURCETABLE") &&
+               !line.contains("SOURCETABLE");
+    }
     qsizetype next = at;
     while (next < reply.size() && reply[next] == '\r')
         ++next;
-    const QByteArrayView line = before.sliced(before.lastIndexOf('\n') + 1);
-    const auto c = next < reply.size() ? static_cast<unsigned char>(reply[next]) : '\n';
     // A refusal's words may be in any script.
-    const bool isWord = c == '\t' || (c >= ' ' && c != 0x7F);
-    return c != '\n' && isWord && !line.contains("200 OK") && CasterReplyReader::IsWholeStatusLine(line);
+    const auto c = next < reply.size() ? static_cast<unsigned char>(reply[next]) : '\n';
+    return c != '\n' && (c == '\t' || (c >= ' ' && c != 0x7F));
 }
 
 /// The packets' sizes, and the silences after them, are random, but the same for the same reply. The socket client
