@@ -80,8 +80,7 @@ std::optional<qsizetype> StatusLineSize(QByteArrayView bytes) {
         const auto c = static_cast<unsigned char>(bytes[at]);
         if (c == '\n')
             return at + 1;
-        if (IsControl(c) ||
-            (c >= 0x80 && CasterReplyReader::IsWholeStatusLine(bytes.first(at)) && Grants(bytes.first(at))))
+        if (IsControl(c) || (c >= 0x80 && Grants(bytes.first(at))))
             return at;
     }
     return std::nullopt;
@@ -90,6 +89,9 @@ std::optional<qsizetype> StatusLineSize(QByteArrayView bytes) {
 } // namespace
 
 bool CasterReplyReader::IsWholeStatusLine(QByteArrayView line) {
+    // Nothing that follows can take a grant back.
+    if (Grants(line))
+        return true;
     while (!line.isEmpty() && IsBlank(line.back()))
         line.chop(1);
     const qsizetype codeAt = line.indexOf(' ') + 1;
@@ -101,7 +103,8 @@ bool CasterReplyReader::IsWholeStatusLine(QByteArrayView line) {
     const QByteArrayView rest = line.sliced(codeAt + CodeSize);
     if (!std::ranges::all_of(code, IsDigit) || !(rest.isEmpty() || rest.front() == ' ' || rest.front() == '\t'))
         return false;
-    return code != "200" || rest == " OK";
+    // Code 200 without "OK" refuses, once its first word can no longer become that.
+    return code != "200" || (!rest.isEmpty() && !QByteArrayView("OK").startsWith(rest.sliced(1)));
 }
 
 CasterReplyReader::Parts CasterReplyReader::Feed(QByteArrayView bytes) {
@@ -114,7 +117,7 @@ CasterReplyReader::Parts CasterReplyReader::Feed(QByteArrayView bytes) {
 
 CasterReplyReader::Parts CasterReplyReader::Pause(std::chrono::nanoseconds silence) {
     if (_state == State::StatusLine && !_held.isEmpty())
-        ReadStatusLine(true);
+        ReadStatusLine(silence);
     else if (_state == State::Table && silence >= TableSilence)
         ShowTableSoFar();
     return std::exchange(_parts, {});
@@ -147,18 +150,19 @@ bool CasterReplyReader::Step() {
     return false;
 }
 
-bool CasterReplyReader::ReadStatusLine(bool isPause) {
+bool CasterReplyReader::ReadStatusLine(std::optional<std::chrono::nanoseconds> silence) {
     qsizetype size = 0;
     bool isEndedBySilence = false;
-    if (StartsWithAny(_held, StatusStarts) == Match::No) {
-        // No reply at all, but it may still say "200 OK" somewhere in its first line.
-        size = _held.left(MaxLineSize).indexOf('\n') + 1;
-    } else if (const auto end = StatusLineSize(_held)) {
+    // A reply that is no status line at all may still say "200 OK" somewhere in its first line.
+    if (const auto end = StatusLineSize(_held)) {
         size = *end;
-    } else if (isPause && IsWholeStatusLine(_held)) {
+    } else if (_held.size() >= MaxLineSize) {
+        // Decided as it stands, by the same test.
+        size = MaxLineSize;
+    } else if (silence && (*silence >= StatusSilence || IsWholeStatusLine(_held))) {
         size = _held.size();
         isEndedBySilence = true;
-    } else if (_held.size() < MaxLineSize) {
+    } else {
         return false;
     }
 
@@ -180,13 +184,16 @@ bool CasterReplyReader::ReadStatusLine(bool isPause) {
 }
 
 bool CasterReplyReader::ReadStatusLineEnd() {
-    // Blanks and a line break that come after the silence which ended the status line still belong to it.
-    const qsizetype blanks = std::ranges::find_if_not(_held, IsBlank) - _held.begin();
-    if (blanks == _held.size())
-        return false;
-    if (const qsizetype size = blanks + (_held[blanks] == '\n' ? 1 : 0); size > 0)
+    // The words that come after the silence which ended an acceptance still belong to it, up to its line break, or to
+    // a byte that no status line that grants holds, where corrections may begin at once.
+    const QByteArrayView words = QByteArrayView(_held).first(std::clamp(MaxLineSize - _text.size(), {}, _held.size()));
+    const auto end =
+        std::ranges::find_if(words, [](unsigned char c) { return c == '\n' || IsControl(c) || c >= 0x80; });
+    const qsizetype size = (end - words.begin()) + (end != words.end() && *end == '\n' ? 1 : 0);
+    if (size > 0)
         _parts.push_back({Kind::Header, TakeHeadLine(size)});
-    _state = State::Headers;
+    if (end != words.end() || _text.size() >= MaxLineSize)
+        _state = State::Headers;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
 namespace Quorvel::Common::DroxNtrip {
@@ -28,16 +29,19 @@ public:
     static constexpr qsizetype MaxTableSize = 4 << 20;
     /// A table that lacks its end mark is shown as it stands once the caster has been this quiet.
     static constexpr std::chrono::seconds TableSilence{1};
+    /// A status line that is not whole is decided as it stands once the caster has been this quiet, as no caster that
+    /// is still sending pauses so long within its first line.
+    static constexpr std::chrono::milliseconds StatusSilence{1500};
 
-    /// Whether `line` is a whole status line, so that a caster may have ended it by falling silent: an acceptance with
-    /// its word, or a refusal's code, each perhaps followed by blanks.
+    /// Whether `line` is a whole status line, so that a caster may have ended it by falling silent: one that grants,
+    /// whatever follows it, or one whose code and first word are whole, each perhaps followed by blanks.
     static bool IsWholeStatusLine(QByteArrayView line);
 
     Parts Feed(QByteArrayView bytes);
 
     /// Nothing has come for `silence`. A whole status line held so far is taken, since some casters end it with no
-    /// line break and then wait for the rover's position; and a table that has been quiet for `TableSilence` is
-    /// reported as it stands, though reading goes on.
+    /// line break and then wait for the rover's position, and after `StatusSilence` any status line is; a table that
+    /// has been quiet for `TableSilence` is reported as it stands, though reading goes on.
     Parts Pause(std::chrono::nanoseconds silence);
 
     /// Nothing more will come: gives what was held back.
@@ -54,7 +58,7 @@ public:
 private:
     enum class State {
         StatusLine,
-        StatusLineEnd,
+        StatusLineEnd,  ///< An acceptance ended before its line break, whose words may yet follow.
         RefusalLineEnd, ///< A silence ended a refusal, whose words may yet follow.
         RefusalWords,   ///< Those words have begun.
         Headers,
@@ -66,7 +70,8 @@ private:
 
     // Each returns whether it got anywhere with the bytes held.
     bool Step();
-    bool ReadStatusLine(bool isPause = false);
+    /// `silence`: how long the caster has been quiet since, if it has fallen silent.
+    bool ReadStatusLine(std::optional<std::chrono::nanoseconds> silence = std::nullopt);
     bool ReadStatusLineEnd();
     bool ReadRefusalLineEnd();
     bool ReadHeader();

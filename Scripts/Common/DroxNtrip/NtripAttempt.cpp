@@ -149,15 +149,18 @@ void NtripAttempt::LogScrubbed(const QString& lead, const QByteArray& text) {
 }
 
 std::vector<QByteArray> NtripAttempt::Secrets() const {
-    // An error page may quote the password's own Base64 too. Padding gives nothing away, and a quote may lack it.
+    // An error page may quote the password's own Base64 too. Padding gives nothing away, and a quote may lack it. A
+    // login outside ASCII was once sent with "?" in place of each such letter, and a caster may still echo that.
     const auto base64 = [](const QByteArray& bytes) { return bytes.toBase64(QByteArray::OmitTrailingEquals); };
+    const QString login = _account.account + ':' + _account.password;
     const QByteArray utf8 = _account.password.toUtf8();
     const QByteArray ascii = Ascii(_account.password);
-    return {base64(Ascii(_account.account + ':' + _account.password)), utf8, ascii, base64(utf8), base64(ascii)};
+    return {base64(login.toUtf8()), base64(Ascii(login)), utf8, ascii, base64(utf8), base64(ascii)};
 }
 
 QString NtripAttempt::Credentials() const {
-    return Ascii(_account.account + ':' + _account.password).toBase64();
+    // As casters and the phone's client read it.
+    return (_account.account + ':' + _account.password).toUtf8().toBase64();
 }
 
 QString NtripAttempt::RequestHeader(const QString& credentials) const {

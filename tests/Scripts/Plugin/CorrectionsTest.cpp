@@ -55,6 +55,19 @@ TEST_P(Corrections, FlowWhileTheScannerAsksForThem) {
     EXPECT_FALSE(traces.contains("field-day") || traces.contains(QByteArray("demo:field-day").toBase64()));
 }
 
+TEST_P(Corrections, FlowForAPasswordInAnyLetters) {
+    // The caster reads the login as UTF-8.
+    const QString password = "pässwörd-9";
+    Simulator::Caster strict{{.password = password, .period = {}}};
+    StoreUserConfig(Testing::CasterAccount(strict.Port(), password));
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return !strict.Sentences().empty(); }, 10)) << "never let in";
+    strict.Send("\xD3 fix");
+    EXPECT_TRUE(WaitUntil([&] { return scanner.Rtcm() == "\xD3 fix"; }));
+    EXPECT_FALSE(log.Has("receive no '200 OK'"));
+    EXPECT_FALSE(log.Has(password) || log.Has(QString("demo:" + password).toUtf8().toBase64()));
+}
+
 TEST_P(Corrections, AWrongPasswordIsLogged) {
     StoreUserConfig(Testing::CasterAccount(caster.Port(), "guess"));
     Start();

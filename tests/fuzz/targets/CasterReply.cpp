@@ -2,6 +2,7 @@
 #include "Scripts/Common/DroxNtrip/SourceTable.h"
 #include "tests/fuzz/FuzzTarget.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <random>
@@ -14,6 +15,7 @@ using Kind = CasterReplyPart::Kind;
 
 /// What the app learns from a connection.
 struct Reading {
+    std::optional<Kind> verdict; ///< On the first reply: an acceptance, a refusal or a table.
     bool isRefused = false;
     QByteArray head;
     QByteArray corrections;
@@ -29,12 +31,19 @@ void RequireListed(const QStringList& mountPoints, const QString& reply) {
         Require(records.contains("\nSTR;" + name + ';'), "a mount point is the whole name of a stream record");
 }
 
-void Take(const CasterReplyReader::Parts& parts, const QByteArray& reply, Reading& reading) {
+/// `silence`: how long the caster had been quiet when the reader gave the parts, if it had fallen silent.
+void Take(const CasterReplyReader::Parts& parts, const QByteArray& reply, Reading& reading,
+          std::chrono::milliseconds silence = {}) {
     for (const auto& [kind, bytes] : parts) {
         Require(!reading.mountPoints || kind == Kind::SourceTable, "only a table follows a table");
         Require(!bytes.isEmpty(), "no part is empty");
         Require(kind != Kind::Acceptance || bytes.contains("200 OK"), "only 200 OK grants a request");
+        // Nothing that follows takes a grant back, and the caster may be waiting for the rover's position.
+        Require(kind != Kind::Acceptance || silence < CasterReplyReader::StatusSilence,
+                "a status line that grants is taken at the first silence after it");
         Require(kind != Kind::Corrections || !reading.head.isEmpty(), "corrections follow an acceptance");
+        if (!reading.verdict && (kind == Kind::Acceptance || kind == Kind::Refusal || kind == Kind::SourceTable))
+            reading.verdict = kind;
         switch (kind) {
         case Kind::Refusal: reading.isRefused = true; break;
         case Kind::Acceptance:
@@ -53,32 +62,40 @@ void Take(const CasterReplyReader::Parts& parts, const QByteArray& reply, Readin
     }
 }
 
-/// Whether a caster that falls silent at `at` ends a status line there which would otherwise go on: the one place
-/// where a pause tells something.
+/// Whether a caster that falls silent at `at` ends a whole status line there which the uncut reply goes on with, and
+/// would decide otherwise: the one place where a short pause tells something.
 bool EndsALine(QByteArrayView reply, qsizetype at) {
-    const QByteArrayView before = reply.first(at);
+    const qsizetype lineStart = reply.first(at).lastIndexOf('\n') + 1;
+    const QByteArrayView line = reply.sliced(lineStart, at - lineStart);
+    if (!CasterReplyReader::IsWholeStatusLine(line))
+        return false;
+    // Nothing takes a grant back, but the line's words may yet name a table.
+    if (line.contains("200 OK")) {
+        const qsizetype lineEnd = reply.indexOf('\n', at);
+        return reply.sliced(lineStart, (lineEnd < 0 ? reply.size() : lineEnd) - lineStart).contains("SOURCETABLE") &&
+               !line.contains("SOURCETABLE");
+    }
     qsizetype next = at;
     while (next < reply.size() && reply[next] == '\r')
         ++next;
-    const QByteArrayView line = before.sliced(before.lastIndexOf('\n') + 1);
+    // A refusal's words may be in any script.
     const auto c = next < reply.size() ? static_cast<unsigned char>(reply[next]) : '\n';
-    // A refusal's words may be in any script; corrections may follow an acceptance at once.
-    const bool isWord = c == '\t' || (c >= ' ' && c < 0x7F) || (c >= 0x80 && !line.contains("200 OK"));
-    return c != '\n' && isWord && CasterReplyReader::IsWholeStatusLine(line);
+    return c != '\n' && (c == '\t' || (c >= ' ' && c != 0x7F));
 }
 
 /// The packets' sizes, and the silences after them, are random, but the same for the same reply. The socket client
 /// waits in read time-outs of 0.1 s.
 Reading Read(const QByteArray& reply, qsizetype smallestPacket, qsizetype largestPacket, bool pauses) {
     using namespace std::chrono_literals;
-    constexpr std::array Silences{0ms, 0ms, 150ms, 300ms, 1500ms};
+    constexpr auto Decides = CasterReplyReader::StatusSilence;
+    constexpr std::array Silences{0ms, 0ms, 150ms, 300ms, 1400ms, Decides, 2000ms};
 
     std::minstd_rand random(qChecksum(reply));
     CasterReplyReader reader;
     Reading reading;
     const auto fallSilent = [&](std::chrono::milliseconds silence) {
         for (auto passed = 100ms; passed <= silence; passed += 100ms)
-            Take(reader.Pause(passed), reply, reading);
+            Take(reader.Pause(passed), reply, reading, passed);
     };
     for (QByteArrayView rest = reply; !rest.isEmpty();) {
         const qsizetype size =
@@ -86,11 +103,18 @@ Reading Read(const QByteArray& reply, qsizetype smallestPacket, qsizetype larges
         Take(reader.Feed(rest.first(size)), reply, reading);
         rest = rest.sliced(size);
         const auto silence = Silences[std::uniform_int_distribution<std::size_t>(0, Silences.size() - 1)(random)];
-        if (pauses && !rest.isEmpty() && !EndsALine(reply, reply.size() - rest.size()))
+        // A silence that decides a line as it stands comes only once the first reply is decided, which is what all
+        // the readings are judged by.
+        const bool isDeciding = silence >= Decides && !reading.verdict;
+        if (pauses && !rest.isEmpty() && !isDeciding && !EndsALine(reply, reply.size() - rest.size()))
             fallSilent(silence);
     }
-    fallSilent(1500ms);
-    Take(reader.Finish(), reply, reading);
+    fallSilent(2000ms);
+    const bool isReadingTable = reader.IsReadingTable();
+    const CasterReplyReader::Parts last = reader.Finish();
+    Require(isReadingTable || std::ranges::none_of(last, [](const auto& part) { return part.kind == Kind::Refusal; }),
+            "a silence decides every status line, and its end finds none");
+    Take(last, reply, reading);
     Require(reader.IsDone() && reader.Feed(reply).empty(), "a finished reader stays so");
     return reading;
 }
@@ -101,8 +125,12 @@ bool ReadCasterReply(const QByteArray& input) {
     const Reading whole = Read(input, input.size(), input.size(), false);
     const Reading inBytes = Read(input, 1, 1, true);
     const Reading inPackets = Read(input, 1, 40, true);
+    if (input.isEmpty())
+        return false;
+    Require(whole.verdict == inBytes.verdict && whole.verdict == inPackets.verdict,
+            "neither the cuts between packets nor the pauses change how the first reply is decided");
     // A refusal takes its packet with it, so that the cuts decide where the next reply begins.
-    if (input.isEmpty() || inBytes.isRefused)
+    if (inBytes.isRefused)
         return false;
 
     Require(whole == inBytes && whole == inPackets, "neither the cuts between packets nor the pauses change anything");

@@ -95,6 +95,8 @@ TEST(CasterReplyReader, ReadsAReplyAlikeHoweverItIsCutAndPaused) {
     const QByteArray quotingDenial = "HTTP/1.1 401 Unauthorized\r\nContent-Type: text/html\r\n\r\n<p>You sent: GET /A "
                                      "HTTP/1.1\r\nAuthorization: Basic dXNlcjpwYXNz\r\n</p>";
     const QByteArray otherDenial = "HTTP/1.0 401 Authorization Required";
+    const QByteArray welcome = "ICY 200 OK Welcome";
+    const QByteArray established = "HTTP/1.1 200 OK Connection established";
 
     const std::vector<std::pair<QByteArray, Reading>> cases{
         // As casters answer a request for corrections.
@@ -111,6 +113,12 @@ TEST(CasterReplyReader, ReadsAReplyAlikeHoweverItIsCutAndPaused) {
         {"ICY 200 OK " + rtcm, {.isAccepted = true, .said = "ICY 200 OK ", .corrections = rtcm}},
         {"HTTP/1.0 200 OK\t\r\n" + rtcm, {.isAccepted = true, .said = "HTTP/1.0 200 OK\t\r\n", .corrections = rtcm}},
         {icy + "Content-Ty", {.isAccepted = true, .said = icy + "Content-Ty"}},
+        // With words after "OK", which may be followed by nothing, by a frame, or by a line break late.
+        {welcome, {.isAccepted = true, .said = welcome}},
+        {"ICY 200 OK, welcome", {.isAccepted = true, .said = "ICY 200 OK, welcome"}},
+        {established + rtcm, {.isAccepted = true, .said = established, .corrections = rtcm}},
+        {welcome + "\r\n" + rtcm, {.isAccepted = true, .said = welcome + "\r\n", .corrections = rtcm}},
+        {"Welcome 200 OK" + rtcm, {.isAccepted = true, .said = "Welcome 200 OK", .corrections = rtcm}},
         {http + "\r\nST", {.isAccepted = true, .said = http, .corrections = "ST"}},
         // As they send their table.
         {tableHead + records + "ENDSOURCETABLE", {.table = tableHead + records + "ENDSOURCETABLE"}},
@@ -127,14 +135,31 @@ TEST(CasterReplyReader, ReadsAReplyAlikeHoweverItIsCutAndPaused) {
         // The password's own Base64 ("cGFzcw"), which the login's does not hold.
         {"HTTP/1.0 401 Unauthorized\r\n\r\npw=cGFzcw==", {.isRefused = true, .said = denial + "\r\npw=***=="}},
         {"ICY 20", {.isRefused = true, .said = "ICY 20"}},
+        {"ICY 200", {.isRefused = true, .said = "ICY 200"}},
+        {"HTTP/1.1 200 Ok", {.isRefused = true, .said = "HTTP/1.1 200 Ok"}},
         {"\xFF\xFE junk", {.isRefused = true, .said = "\xFF\xFE junk"}},
     };
     for (const auto& [reply, expected] : cases) {
         ASSERT_EQ(Read({reply}, 0ms), expected) << reply.toStdString() << " whole";
-        for (const auto pause : {0ms, 150ms, 300ms, 1500ms}) {
+        for (const auto pause : {0ms, 150ms, 300ms, 1400ms}) {
             for (const QByteArrayList& pieces : Cuts(reply)) {
                 ASSERT_EQ(Read(pieces, pause), expected) << testing::PrintToString(pieces.join('|').toStdString())
                                                          << " with pauses of " << pause.count() << " ms";
+            }
+        }
+        // A silence that long decides a status line by what came: a refusal unless that holds "200 OK".
+        for (const auto pause : {1500ms, 2000ms}) {
+            for (qsizetype at = 1; at < reply.size(); ++at) {
+                const QByteArrayList pieces{reply.first(at), reply.sliced(at)};
+                const Reading paused = Read(pieces, pause);
+                const std::string trace = testing::PrintToString(pieces.join('|').toStdString()) + " with a pause of " +
+                                          std::to_string(pause.count()) + " ms";
+                if (pieces[0].contains("200 OK")) {
+                    ASSERT_EQ(paused, expected) << trace;
+                } else {
+                    ASSERT_TRUE(paused.isRefused) << trace;
+                    ASSERT_TRUE(expected.corrections.endsWith(paused.corrections)) << trace;
+                }
             }
         }
     }
@@ -151,20 +176,27 @@ TEST(CasterReplyReader, TakesAStatusLineThatASilenceEndsOnlyWhenItIsWhole) {
         {"HTTP/1.1 401 Unauthoriz", true},
         {"HTTP/1.0 401 Authorization Required", true},
         {"HTTP/1.0 503", true},
+        {"HTTP/1.1 200 Ok", true},
+        // Nothing that follows takes a grant back.
+        {"ICY 200 OK Welcome", true},
+        {"ICY 200 OK, but", true},
+        {"HTTP/2 200 OK", true},
+        {"Welcome 200 OK", true},
         {"ICY 20", false},
         {"ICY 200", false},
         {"HTTP/1.1 200 O", false},
         {"HTTP/1.1 4011", false},
         {"HTTP/1.1 4x1 Unauthorized", false},
-        {"HTTP/2 200 OK", false},
-        {"ICY 200 OK, but", false},
+        {"Welcome", false},
     };
     for (const auto& [line, isWhole] : cases) {
         EXPECT_EQ(CasterReplyReader::IsWholeStatusLine(line), isWhole) << line.toStdString();
         CasterReplyReader reader;
         reader.Feed(line);
-        const bool isTaken = !reader.Pause(100ms).empty() || reader.IsReadingTable();
+        const bool isTaken = !reader.Pause(1400ms).empty() || reader.IsReadingTable();
         EXPECT_EQ(isTaken, isWhole) << line.toStdString();
+        EXPECT_TRUE(isTaken || !reader.Pause(CasterReplyReader::StatusSilence).empty())
+            << line.toStdString() << " is waited on for ever";
     }
 }
 

@@ -1,5 +1,7 @@
 #include "Scripts/Common/DroxNtrip/DroxNtripCommon.h"
 
+#include "Scripts/Common/DroxNtrip/CasterReplyReader.h"
+#include "Scripts/Common/DroxNtrip/LoginScrubber.h"
 #include "tests/support/NtripProbe.h"
 
 #include <QTcpServer>
@@ -18,7 +20,9 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using enum NtripDataFlag;
 
-const QByteArray Login = QByteArray("surveyor:p?ss word").toBase64();
+const QByteArray Login = QString("surveyor:päss word").toUtf8().toBase64();
+/// As a login outside ASCII was once sent, which a caster may still echo.
+const QByteArray AsciiLogin = QByteArray("surveyor:p?ss word").toBase64();
 
 /// The test plays the caster, step by step.
 class SocketClient : public testing::Test, public Testing::NtripProbe {
@@ -81,7 +85,7 @@ TEST_F(SocketClient, LogsInAndCarriesPositionsAndCorrections) {
     EXPECT_FALSE(client->IsRun());
     ASSERT_TRUE(WaitUntil([&] { return log.contains("[DroxNtrip] [TaskMain] stop all tasks, exit!"); }));
     EXPECT_FALSE(log.contains("socket is closed")) << "a stop is no loss";
-    EXPECT_FALSE(log.contains(Login) || log.contains("ss word") || log.contains("first"));
+    EXPECT_FALSE(log.contains(Login) || log.contains(AsciiLogin) || log.contains("ss word") || log.contains("first"));
     EXPECT_TRUE(caster->waitForDisconnected(60'000));
 }
 
@@ -107,6 +111,24 @@ TEST_F(SocketClient, ReportsARefusalWithoutTheLoginAndTriesAgain) {
     EXPECT_TRUE(log.contains("[TaskSend] socket is closed, exit TaskSend"));
     for (const QByteArray& secret : {Login, Login.first(Login.size() / 2), Login.sliced(Login.size() / 2)})
         EXPECT_FALSE(log.contains(secret)) << secret.toStdString();
+}
+
+TEST_F(SocketClient, MarksOutTheLoginInEitherLettersWhereARefusalQuotesIt) {
+    // A name whose length puts the password's letters elsewhere in the login's Base64 than in the password's own.
+    NtripAccount account = Account();
+    account.account = "survey";
+    const QByteArray login = QString("survey:päss word").toUtf8().toBase64();
+    const QByteArray asciiLogin = QByteArray("survey:p?ss word").toBase64();
+    Start(account, 1);
+    Accept();
+    Say("HTTP/1.0 401 Unauthorized\r\n\r\nYou sent: " + login + ", once " + asciiLogin + "\r\n");
+    caster->close();
+    ASSERT_TRUE(WaitUntilIdle());
+    EXPECT_TRUE(log.contains("You sent: "));
+    for (const QByteArray& secret : {login, asciiLogin}) {
+        for (qsizetype from = 0; from + LoginScrubber::ShortestRunMarked <= secret.size(); ++from)
+            EXPECT_FALSE(log.contains(secret.sliced(from, LoginScrubber::ShortestRunMarked))) << log.toStdString();
+    }
 }
 
 TEST_F(SocketClient, TakesAnAcceptanceAlikeHoweverAPauseCutsIt) {
@@ -188,16 +210,22 @@ TEST_F(SocketClient, GivesUpOnATableThatNeverComesWithoutAskingTwice) {
     EXPECT_EQ(Hear("GET"), "");
 }
 
-TEST_F(SocketClient, TakesAnAcceptanceWithoutALineBreakAndSendsThePosition) {
-    for (const QByteArray status : {"ICY 200 OK", "ICY 200 OK ", "HTTP/1.0 200 OK\t"}) {
+TEST_F(SocketClient, TakesAnAcceptanceWithoutALineBreakAndSendsThePositionAtOnce) {
+    UseHandClock();
+    for (const QByteArray status :
+         {"ICY 200 OK", "ICY 200 OK ", "HTTP/1.0 200 OK\t", "ICY 200 OK Welcome", "ICY 200 OK, welcome"}) {
         SCOPED_TRACE(status.toStdString());
         codes.clear();
         corrections.clear();
+        log.clear();
         Start(Account());
         client->SendGGA("$GNGGA,1\r\n");
         Accept();
         // A network caster waits for the position before it streams.
         Say(status);
+        const auto silence = HandTimeUntil([&] { return log.contains("recv & send"); }, 100ms, 2s);
+        ASSERT_TRUE(silence);
+        EXPECT_LT(*silence, CasterReplyReader::StatusSilence);
         EXPECT_EQ(Hear("\n"), "$GNGGA,1\r\n");
         Say("\xD3 first");
         ASSERT_TRUE(WaitUntil([&] { return corrections == "\xD3 first"; }));
@@ -206,17 +234,36 @@ TEST_F(SocketClient, TakesAnAcceptanceWithoutALineBreakAndSendsThePosition) {
     }
 }
 
-TEST_F(SocketClient, ReportsARefusalInOtherWordsAtOnceThoughTheCasterStays) {
-    Start(Account());
-    const QByteArray request = Accept();
-    Say("HTTP/1.0 401 Authorization Required");
-    ASSERT_TRUE(WaitUntil([&] { return std::ranges::count(codes, Disconnected) == 1; }));
-    EXPECT_EQ(Hear("\r\n\r\n"), request) << "the request is sent again";
-    Say(" for this stream\r\n");
-    ASSERT_TRUE(WaitUntil([&] { return log.contains("for this stream"); }));
-    EXPECT_EQ(std::ranges::count(codes, Disconnected), 1) << "what follows the pause is the same refusal";
-    EXPECT_TRUE(log.contains("receive no '200 OK', raw data=HTTP/1.0 401 Authorization Required"));
-    EXPECT_FALSE(log.contains(Login));
+TEST_F(SocketClient, ReportsARefusalWithinTwoSecondsThoughTheCasterStays) {
+    UseHandClock();
+    const struct {
+        QByteArray status;
+        bool isWhole; ///< Reported at once, rather than after the silence that decides any line.
+    } rows[] = {
+        {"HTTP/1.0 401 Authorization Required", true},
+        {"HTTP/1.1 200 Ok", true},
+        {"ICY 200", false},
+    };
+    for (const auto& [status, isWhole] : rows) {
+        SCOPED_TRACE(status.toStdString());
+        codes.clear();
+        log.clear();
+        Start(Account());
+        const QByteArray request = Accept();
+        Say(status);
+        const auto silence =
+            HandTimeUntil([&] { return std::ranges::count(codes, Disconnected) == 1; }, 100ms, std::chrono::seconds(2));
+        ASSERT_TRUE(silence) << "never reported";
+        EXPECT_EQ(*silence < CasterReplyReader::StatusSilence, isWhole) << silence->count() << " ms";
+        EXPECT_TRUE(HandTimeUntil([&] { return caster->bytesAvailable() > 0 || caster->waitForReadyRead(1); }, 100ms,
+                                  std::chrono::seconds(1)));
+        EXPECT_EQ(Hear("\r\n\r\n"), request) << "the request is sent again";
+        Say(" for this stream\r\n");
+        ASSERT_TRUE(WaitUntil([&] { return log.contains("for this stream"); }));
+        EXPECT_EQ(std::ranges::count(codes, Disconnected), 1) << "what follows the pause is the same refusal";
+        EXPECT_TRUE(log.contains("receive no '200 OK', raw data=" + status));
+        EXPECT_FALSE(log.contains(Login));
+    }
 }
 
 TEST_F(SocketClient, ForwardsNoHalfHeaderWhenTheConnectionDrops) {
