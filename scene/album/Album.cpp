@@ -120,9 +120,9 @@ void Album::AskToDelete() {
     deleteDialog->SetMessage(LocaleManager::tr("删除后无法恢复：") + '\n' + NameLines(projects));
     deleteDialog->SetBtnYesText(LocaleManager::tr("删除"));
     deleteDialog->OnNo.AddListener(panel, [this] { deleteDialog->TurnOff(); });
-    deleteDialog->OnYes.AddListener(panel, [this] {
+    deleteDialog->OnYes.AddListener(panel, [this, projects] {
         deleteDialog->TurnOff();
-        panel->OnBtnDeleteClicked();
+        panel->OnBtnDeleteClicked(projects);
     });
     deleteDialog->TurnOn();
 }

@@ -36,6 +36,10 @@ struct AlbumLinks {
 
     /// True, after a toast that says so, while the scanner records.
     bool RefuseWhileBusy() const;
+
+    /// The same from the start of a scan to the end of its saving, while the project in use is not yet whole on the
+    /// card: a download would take a part of it, a delete or a format could cost it.
+    bool RefuseWhileWorking() const;
 };
 
 } // namespace Quorvel::UI

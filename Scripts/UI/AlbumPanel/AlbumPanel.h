@@ -46,6 +46,8 @@ public:
     void OnBtnRenameClicked();
     /// Deletes at once: asking first is for the scene.
     void OnBtnDeleteClicked();
+    /// Deletes the projects that a question named, though the list may have been read again while it stood.
+    void OnBtnDeleteClicked(const ProjectRefs& projects);
 
     void OnBtnFormat() { _card.Ask(); }
     void CheckTfCard() const { _card.Check(); }

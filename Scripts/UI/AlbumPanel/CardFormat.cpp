@@ -50,7 +50,7 @@ void CardFormat::Ask() {
 
 bool CardFormat::Refuse() const {
     if (SystemMonitor::systemInfo)
-        return _links.RefuseWhileBusy();
+        return _links.RefuseWhileWorking();
     _links.Toast2.ShowMessage(LocaleManager::tr("尚未连接设备"), 2);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "Scripts/DeviceApi.h"
 #include "Scripts/LocaleManager.h"
 #include "Scripts/Render3D/CloudRender/CloudRender.h"
+#include "Scripts/Render3D/CloudRender/PcdReader.h"
 #include "Scripts/Render3D/OdomRender.h"
 #include "Scripts/Settings.h"
 #include "Scripts/UI/AlbumPanel/AlbumList.h"
@@ -42,7 +43,8 @@ void ProjectActions::Download(const ProjectInfo& project) {
         FinishDownload(success);
     };
     Utils::DownloadFile(ProjectPreview::CloudUrl(project.projectName), *folder + '/' + ProjectPreview::CloudName,
-                        "POST", Guard(finish), Guard([this](int percent) { ShowProgress(percent); }), IsCloud);
+                        "POST", Guard(finish), Guard([this](int percent) { ShowProgress(percent); }), IsCloud,
+                        Render3D::HoldsDeclaredPoints);
 }
 
 void ProjectActions::OpenProgress() {

@@ -72,22 +72,42 @@ TEST_F(AlbumActionsTest, ButtonsFollowTheMarksOfRowsInViewOrNot) {
     EXPECT_THAT(enabled(), testing::Each(false));
 }
 
-TEST_F(AlbumActionsTest, OnlyRecordingRefusesDownloadReplayAndFormat) {
-    SetStatus(StatusBuilder().State(StateRecordType::StateRecord).Info());
+TEST_F(AlbumActionsTest, NothingMeetsAProjectThatTheScannerIsStillWorkingOn) {
     ListOnDevice({"a"});
-    Mark("a");
-    for (Engine::ButtonWidget* button : {&panel.BtnDownload, &panel.BtnReplay, &album.btnFormat}) {
-        toast.SetText({});
-        button->tap();
-        EXPECT_TRUE(Says(toast, "作业中，禁止此操作"));
+    const auto tries = [this] {
+        std::vector<bool> refused;
+        for (Engine::ButtonWidget* button :
+             {&panel.BtnDownload, &panel.BtnReplay, &panel.BtnDelete, &album.btnFormat}) {
+            toast.SetText({});
+            panel.list.ToggleAllAlbumCells(false);
+            Mark("a");
+            button->tap();
+            if (button == &panel.BtnDelete)
+                album.deleteDialog->BtnYes.tap();
+            refused.push_back(Says(toast, "作业中，禁止此操作"));
+        }
+        return refused;
+    };
+    // Only a recording holds the 3D view that a replay would take.
+    const std::pair<StateRecordType, std::vector<bool>> states[] = {
+        {StateRecordType::StateInit, {true, false, true, true}},
+        {StateRecordType::StateRecord, {true, true, true, true}},
+        {StateRecordType::StateSave, {true, false, true, true}},
+        {StateRecordType::StateForceSave, {true, false, true, true}},
+    };
+    for (const auto& [state, refused] : states) {
+        SetStatus(StatusBuilder().State(state).Info());
+        EXPECT_EQ(tries(), refused) << static_cast<int>(state);
     }
     EXPECT_FALSE(progress.IsOn() || album.formatDialog->IsOn());
+    EXPECT_THAT(Http().Requests("Preview.pcd"), IsEmpty());
+    EXPECT_THAT(Http().Requests("delete"), IsEmpty());
 
-    SetStatus(StatusBuilder().State(StateRecordType::StateSave).Info());
-    panel.BtnDownload.tap();
-    Http().Progress("Preview.pcd", 0.5F);
-    EXPECT_EQ(progress.TextProgress.Text(), "50%");
-    EXPECT_FALSE(progress.BtnExit.IsInteractable());
+    SetStatus(StatusBuilder().State(StateRecordType::StateReady).Info());
+    EXPECT_THAT(tries(), testing::Each(false));
+    EXPECT_TRUE(album.formatDialog->IsOn());
+    EXPECT_EQ(Http().Requests("Preview.pcd").size(), 1U);
+    EXPECT_EQ(Http().Requests("delete").size(), 1U);
 }
 
 TEST_F(AlbumActionsTest, AFailedDownloadLeavesThePhoneAsItWas) {
