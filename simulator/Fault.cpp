@@ -32,6 +32,7 @@ constexpr FaultInfo Faults[] = {
     {Fault::HttpClosed, "http-closed",
      "refuses HTTP connections and drops those it has, as a web API that restarts; the scanner's bridge runs on"},
     {Fault::DownloadCutShort, "download-cut-short", "closes half way through every file"},
+    {Fault::DownloadUnframed, "download-unframed", "sends every file without its length, ended by the close alone"},
     {Fault::UploadDropped, "upload-dropped", "closes half way through a firmware upload"},
     {Fault::CommandsUnanswered, "commands-unanswered", "carries out each command, then closes without answering it"},
     {Fault::HealthTableHuge, "health-table-huge", "pads its hms.yaml with 80 MiB of comment"},

@@ -34,6 +34,7 @@ enum class Fault {
     HttpStalled,
     HttpClosed,
     DownloadCutShort,
+    DownloadUnframed,
 
     // The scanner.
     UploadDropped,

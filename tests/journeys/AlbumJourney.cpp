@@ -47,8 +47,23 @@ TEST_P(AlbumJourney, DownloadsReplaysRenamesAndDeletes) {
     Screenshot("album-downloading");
     scanner.SetFault(Simulator::Fault::Slow, false);
     page.EndTransfer("下载完成");
-    EXPECT_EQ(Engine::ReadFile(Settings::localProjectDirPath + '/' + name + "/Preview.pcd"),
-              Engine::ReadFile(scanner.ProjectFolder(name) + "/Preview.pcd"));
+    const QString copy = Settings::localProjectDirPath + '/' + name + "/Preview.pcd";
+    const auto whole = Engine::ReadFile(scanner.ProjectFolder(name) + "/Preview.pcd");
+    EXPECT_EQ(Engine::ReadFile(copy), whole);
+
+    // Without a length only the cloud's own header can tell a cut reply from a whole one.
+    scanner.SetFault(Simulator::Fault::DownloadUnframed);
+    scanner.SetFault(Simulator::Fault::DownloadCutShort);
+    page.Download(name);
+    See(Translated("下载失败"));
+    Screenshot("album-download-cut");
+    Tap(app.dialogs.progress->BtnExit);
+    EXPECT_EQ(Engine::ReadFile(copy), whole);
+    scanner.SetFault(Simulator::Fault::DownloadCutShort, false);
+    page.Download(name);
+    page.EndTransfer("下载完成");
+    scanner.SetFault(Simulator::Fault::DownloadUnframed, false);
+    EXPECT_EQ(Engine::ReadFile(copy), whole);
 
     Settings::viewMode = ViewMode::FPV;
     Tap(album.btnExit);
