@@ -159,6 +159,7 @@
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Switch the scanner on, then join its Wi-Fi network.</translation></message>
 <message><source>扫描</source><translation>Scan</translation></message>
 <message><source>扫描仪</source><translation>Scanner</translation></message>
+<message><source>扫描仪上另有 {0} 个项目无法读取，未列出</source><translation>{0} more projects on the scanner cannot be read and are not listed</translation></message>
 <message><source>扫描仪固件</source><translation>Scanner firmware</translation></message>
 <message><source>扫描仪地址</source><translation>Scanner address</translation></message>
 <message><source>扫描警告</source><translation>Scan warning</translation></message>

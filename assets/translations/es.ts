@@ -159,6 +159,7 @@
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Encienda el escáner y únase a su red Wi-Fi.</translation></message>
 <message><source>扫描</source><translation>Escanear</translation></message>
 <message><source>扫描仪</source><translation>Escáner</translation></message>
+<message><source>扫描仪上另有 {0} 个项目无法读取，未列出</source><translation>Hay {0} proyectos más en el escáner que no se pueden leer y no aparecen</translation></message>
 <message><source>扫描仪固件</source><translation>Firmware del escáner</translation></message>
 <message><source>扫描仪地址</source><translation>Dirección del escáner</translation></message>
 <message><source>扫描警告</source><translation>Aviso de escaneo</translation></message>

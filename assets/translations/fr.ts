@@ -159,6 +159,7 @@
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Allumez le scanner, puis rejoignez son réseau Wi-Fi.</translation></message>
 <message><source>扫描</source><translation>Numériser</translation></message>
 <message><source>扫描仪</source><translation>Scanner</translation></message>
+<message><source>扫描仪上另有 {0} 个项目无法读取，未列出</source><translation>{0} autres projets du scanner sont illisibles et ne sont pas listés</translation></message>
 <message><source>扫描仪固件</source><translation>Micrologiciel</translation></message>
 <message><source>扫描仪地址</source><translation>Adresse du scanner</translation></message>
 <message><source>扫描警告</source><translation>Alerte de scan</translation></message>

@@ -159,6 +159,7 @@
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>スキャナーの電源を入れ、その Wi-Fi に接続します。</translation></message>
 <message><source>扫描</source><translation>スキャン</translation></message>
 <message><source>扫描仪</source><translation>スキャナー</translation></message>
+<message><source>扫描仪上另有 {0} 个项目无法读取，未列出</source><translation>スキャナー上の他の {0} 件のプロジェクトは読み取れないため表示されていません</translation></message>
 <message><source>扫描仪固件</source><translation>ファームウェア</translation></message>
 <message><source>扫描仪地址</source><translation>スキャナーのアドレス</translation></message>
 <message><source>扫描警告</source><translation>スキャンの警告</translation></message>

@@ -159,6 +159,7 @@
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>스캐너를 켜고 스캐너의 Wi-Fi에 접속하세요.</translation></message>
 <message><source>扫描</source><translation>스캔</translation></message>
 <message><source>扫描仪</source><translation>스캐너</translation></message>
+<message><source>扫描仪上另有 {0} 个项目无法读取，未列出</source><translation>스캐너의 다른 프로젝트 {0}개는 읽을 수 없어 표시되지 않습니다</translation></message>
 <message><source>扫描仪固件</source><translation>스캐너 펌웨어</translation></message>
 <message><source>扫描仪地址</source><translation>스캐너 주소</translation></message>
 <message><source>扫描警告</source><translation>스캔 경고</translation></message>

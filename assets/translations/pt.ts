@@ -159,6 +159,7 @@
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Ligue o scanner e entre na rede Wi-Fi dele.</translation></message>
 <message><source>扫描</source><translation>Escanear</translation></message>
 <message><source>扫描仪</source><translation>Scanner</translation></message>
+<message><source>扫描仪上另有 {0} 个项目无法读取，未列出</source><translation>Mais {0} projetos no scanner não podem ser lidos e não são listados</translation></message>
 <message><source>扫描仪固件</source><translation>Firmware do scanner</translation></message>
 <message><source>扫描仪地址</source><translation>Endereço do scanner</translation></message>
 <message><source>扫描警告</source><translation>Aviso de escaneamento</translation></message>

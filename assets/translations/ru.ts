@@ -159,6 +159,7 @@
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Включите сканер и выберите его сеть Wi-Fi.</translation></message>
 <message><source>扫描</source><translation>Сканирование</translation></message>
 <message><source>扫描仪</source><translation>Сканер</translation></message>
+<message><source>扫描仪上另有 {0} 个项目无法读取，未列出</source><translation>Ещё проекты на сканере не удалось прочитать, и они не показаны: {0}</translation></message>
 <message><source>扫描仪固件</source><translation>Прошивка сканера</translation></message>
 <message><source>扫描仪地址</source><translation>Адрес сканера</translation></message>
 <message><source>扫描警告</source><translation>Предупреждение</translation></message>

@@ -159,6 +159,7 @@
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>打开扫描仪，然后加入它的 Wi-Fi 网络。</translation></message>
 <message><source>扫描</source><translation>扫描</translation></message>
 <message><source>扫描仪</source><translation>扫描仪</translation></message>
+<message><source>扫描仪上另有 {0} 个项目无法读取，未列出</source><translation>扫描仪上另有 {0} 个项目无法读取，未列出</translation></message>
 <message><source>扫描仪固件</source><translation>扫描仪固件</translation></message>
 <message><source>扫描仪地址</source><translation>扫描仪地址</translation></message>
 <message><source>扫描警告</source><translation>扫描警告</translation></message>

@@ -159,6 +159,7 @@
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>開啟掃描儀，然後加入它的 Wi-Fi 網路。</translation></message>
 <message><source>扫描</source><translation>掃描</translation></message>
 <message><source>扫描仪</source><translation>掃描儀</translation></message>
+<message><source>扫描仪上另有 {0} 个项目无法读取，未列出</source><translation>掃描儀上另有 {0} 個專案無法讀取，未列出</translation></message>
 <message><source>扫描仪固件</source><translation>掃描儀韌體</translation></message>
 <message><source>扫描仪地址</source><translation>掃描儀位址</translation></message>
 <message><source>扫描警告</source><translation>掃描警告</translation></message>
