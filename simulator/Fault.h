@@ -41,6 +41,8 @@ enum class Fault {
     CommandsUnanswered,
     HealthTableHuge,
     InstallFailing,
+    RenameRefused,
+    FormatSlow,
     StatusMissing,
     StatusGarbled,
     BatteryDraining,

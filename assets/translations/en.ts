@@ -162,6 +162,14 @@
 <message><source>扫描仪上另有 {0} 个项目无法读取，未列出</source><translation>{0} more projects on the scanner cannot be read and are not listed</translation></message>
 <message><source>扫描仪固件</source><translation>Scanner firmware</translation></message>
 <message><source>扫描仪地址</source><translation>Scanner address</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目</source><translation>The scanner refused to delete {0} of the projects</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目：{1}</source><translation>The scanner refused to delete {0} of the projects: {1}</translation></message>
+<message><source>扫描仪拒绝格式化：{0}</source><translation>The scanner refused to format the card: {0}</translation></message>
+<message><source>扫描仪拒绝重命名此项目</source><translation>The scanner refused to rename this project</translation></message>
+<message><source>扫描仪拒绝重命名：{0}</source><translation>The scanner refused the rename: {0}</translation></message>
+<message><source>扫描仪没有回答，不知 {0} 个项目是否已删除</source><translation>The scanner did not answer for {0} of the projects: it is not known whether they were deleted</translation></message>
+<message><source>扫描仪没有回答，不知存储卡是否已格式化</source><translation>The scanner did not answer: it is not known whether the card was formatted</translation></message>
+<message><source>扫描仪没有回答，不知是否已重命名</source><translation>The scanner did not answer: it is not known whether the project was renamed</translation></message>
 <message><source>扫描警告</source><translation>Scan warning</translation></message>
 <message><source>拍照</source><translation>Take a photo</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>Taking a photo. Hold steady</translation></message>

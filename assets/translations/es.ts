@@ -162,6 +162,14 @@
 <message><source>扫描仪上另有 {0} 个项目无法读取，未列出</source><translation>Hay {0} proyectos más en el escáner que no se pueden leer y no aparecen</translation></message>
 <message><source>扫描仪固件</source><translation>Firmware del escáner</translation></message>
 <message><source>扫描仪地址</source><translation>Dirección del escáner</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目</source><translation>El escáner se negó a eliminar {0} de los proyectos</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目：{1}</source><translation>El escáner se negó a eliminar {0} de los proyectos: {1}</translation></message>
+<message><source>扫描仪拒绝格式化：{0}</source><translation>El escáner se negó a formatear la tarjeta: {0}</translation></message>
+<message><source>扫描仪拒绝重命名此项目</source><translation>El escáner se negó a renombrar este proyecto</translation></message>
+<message><source>扫描仪拒绝重命名：{0}</source><translation>El escáner rechazó el cambio de nombre: {0}</translation></message>
+<message><source>扫描仪没有回答，不知 {0} 个项目是否已删除</source><translation>El escáner no respondió por {0} de los proyectos: no se sabe si se eliminaron</translation></message>
+<message><source>扫描仪没有回答，不知存储卡是否已格式化</source><translation>El escáner no respondió: no se sabe si la tarjeta se formateó</translation></message>
+<message><source>扫描仪没有回答，不知是否已重命名</source><translation>El escáner no respondió: no se sabe si el proyecto se renombró</translation></message>
 <message><source>扫描警告</source><translation>Aviso de escaneo</translation></message>
 <message><source>拍照</source><translation>Tomar foto</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>Tomando foto. No se mueva</translation></message>

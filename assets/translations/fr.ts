@@ -162,6 +162,14 @@
 <message><source>扫描仪上另有 {0} 个项目无法读取，未列出</source><translation>{0} autres projets du scanner sont illisibles et ne sont pas listés</translation></message>
 <message><source>扫描仪固件</source><translation>Micrologiciel</translation></message>
 <message><source>扫描仪地址</source><translation>Adresse du scanner</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目</source><translation>Le scanner a refusé de supprimer {0} des projets</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目：{1}</source><translation>Le scanner a refusé de supprimer {0} des projets : {1}</translation></message>
+<message><source>扫描仪拒绝格式化：{0}</source><translation>Le scanner a refusé de formater la carte : {0}</translation></message>
+<message><source>扫描仪拒绝重命名此项目</source><translation>Le scanner a refusé de renommer ce projet</translation></message>
+<message><source>扫描仪拒绝重命名：{0}</source><translation>Le scanner a refusé le renommage : {0}</translation></message>
+<message><source>扫描仪没有回答，不知 {0} 个项目是否已删除</source><translation>Le scanner n'a pas répondu pour {0} des projets : on ne sait pas s'ils ont été supprimés</translation></message>
+<message><source>扫描仪没有回答，不知存储卡是否已格式化</source><translation>Le scanner n'a pas répondu : on ne sait pas si la carte a été formatée</translation></message>
+<message><source>扫描仪没有回答，不知是否已重命名</source><translation>Le scanner n'a pas répondu : on ne sait pas si le projet a été renommé</translation></message>
 <message><source>扫描警告</source><translation>Alerte de scan</translation></message>
 <message><source>拍照</source><translation>Prendre une photo</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>Prise de photo. Restez immobile</translation></message>

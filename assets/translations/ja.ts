@@ -162,6 +162,14 @@
 <message><source>扫描仪上另有 {0} 个项目无法读取，未列出</source><translation>スキャナー上の他の {0} 件のプロジェクトは読み取れないため表示されていません</translation></message>
 <message><source>扫描仪固件</source><translation>ファームウェア</translation></message>
 <message><source>扫描仪地址</source><translation>スキャナーのアドレス</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目</source><translation>スキャナーが {0} 件のプロジェクトの削除を拒否しました</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目：{1}</source><translation>スキャナーが {0} 件のプロジェクトの削除を拒否しました：{1}</translation></message>
+<message><source>扫描仪拒绝格式化：{0}</source><translation>スキャナーがカードの初期化を拒否しました：{0}</translation></message>
+<message><source>扫描仪拒绝重命名此项目</source><translation>スキャナーがこのプロジェクトの名前変更を拒否しました</translation></message>
+<message><source>扫描仪拒绝重命名：{0}</source><translation>スキャナーが名前の変更を拒否しました：{0}</translation></message>
+<message><source>扫描仪没有回答，不知 {0} 个项目是否已删除</source><translation>スキャナーから {0} 件のプロジェクトについて応答がありません。削除されたかどうかは不明です</translation></message>
+<message><source>扫描仪没有回答，不知存储卡是否已格式化</source><translation>スキャナーから応答がありません。カードが初期化されたかどうかは不明です</translation></message>
+<message><source>扫描仪没有回答，不知是否已重命名</source><translation>スキャナーから応答がありません。名前が変更されたかどうかは不明です</translation></message>
 <message><source>扫描警告</source><translation>スキャンの警告</translation></message>
 <message><source>拍照</source><translation>撮影</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>撮影中。動かさないでください</translation></message>

@@ -162,6 +162,14 @@
 <message><source>扫描仪上另有 {0} 个项目无法读取，未列出</source><translation>스캐너의 다른 프로젝트 {0}개는 읽을 수 없어 표시되지 않습니다</translation></message>
 <message><source>扫描仪固件</source><translation>스캐너 펌웨어</translation></message>
 <message><source>扫描仪地址</source><translation>스캐너 주소</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目</source><translation>스캐너가 프로젝트 {0}개의 삭제를 거부했습니다</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目：{1}</source><translation>스캐너가 프로젝트 {0}개의 삭제를 거부했습니다: {1}</translation></message>
+<message><source>扫描仪拒绝格式化：{0}</source><translation>스캐너가 카드 포맷을 거부했습니다: {0}</translation></message>
+<message><source>扫描仪拒绝重命名此项目</source><translation>스캐너가 이 프로젝트의 이름 변경을 거부했습니다</translation></message>
+<message><source>扫描仪拒绝重命名：{0}</source><translation>스캐너가 이름 변경을 거부했습니다: {0}</translation></message>
+<message><source>扫描仪没有回答，不知 {0} 个项目是否已删除</source><translation>스캐너가 프로젝트 {0}개에 대해 응답하지 않아 삭제되었는지 알 수 없습니다</translation></message>
+<message><source>扫描仪没有回答，不知存储卡是否已格式化</source><translation>스캐너가 응답하지 않아 카드가 포맷되었는지 알 수 없습니다</translation></message>
+<message><source>扫描仪没有回答，不知是否已重命名</source><translation>스캐너가 응답하지 않아 이름이 바뀌었는지 알 수 없습니다</translation></message>
 <message><source>扫描警告</source><translation>스캔 경고</translation></message>
 <message><source>拍照</source><translation>사진 촬영</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>촬영 중. 흔들리지 않게 하세요</translation></message>

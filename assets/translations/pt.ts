@@ -162,6 +162,14 @@
 <message><source>扫描仪上另有 {0} 个项目无法读取，未列出</source><translation>Mais {0} projetos no scanner não podem ser lidos e não são listados</translation></message>
 <message><source>扫描仪固件</source><translation>Firmware do scanner</translation></message>
 <message><source>扫描仪地址</source><translation>Endereço do scanner</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目</source><translation>O scanner recusou-se a excluir {0} dos projetos</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目：{1}</source><translation>O scanner recusou-se a excluir {0} dos projetos: {1}</translation></message>
+<message><source>扫描仪拒绝格式化：{0}</source><translation>O scanner recusou-se a formatar o cartão: {0}</translation></message>
+<message><source>扫描仪拒绝重命名此项目</source><translation>O scanner recusou-se a renomear este projeto</translation></message>
+<message><source>扫描仪拒绝重命名：{0}</source><translation>O scanner recusou a renomeação: {0}</translation></message>
+<message><source>扫描仪没有回答，不知 {0} 个项目是否已删除</source><translation>O scanner não respondeu sobre {0} dos projetos: não se sabe se foram excluídos</translation></message>
+<message><source>扫描仪没有回答，不知存储卡是否已格式化</source><translation>O scanner não respondeu: não se sabe se o cartão foi formatado</translation></message>
+<message><source>扫描仪没有回答，不知是否已重命名</source><translation>O scanner não respondeu: não se sabe se o projeto foi renomeado</translation></message>
 <message><source>扫描警告</source><translation>Aviso de escaneamento</translation></message>
 <message><source>拍照</source><translation>Tirar foto</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>Fotografando. Mantenha firme</translation></message>

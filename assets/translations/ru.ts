@@ -162,6 +162,14 @@
 <message><source>扫描仪上另有 {0} 个项目无法读取，未列出</source><translation>Ещё проекты на сканере не удалось прочитать, и они не показаны: {0}</translation></message>
 <message><source>扫描仪固件</source><translation>Прошивка сканера</translation></message>
 <message><source>扫描仪地址</source><translation>Адрес сканера</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目</source><translation>Сканер отказался удалить проекты ({0})</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目：{1}</source><translation>Сканер отказался удалить проекты ({0}): {1}</translation></message>
+<message><source>扫描仪拒绝格式化：{0}</source><translation>Сканер отказался форматировать карту: {0}</translation></message>
+<message><source>扫描仪拒绝重命名此项目</source><translation>Сканер отказался переименовать этот проект</translation></message>
+<message><source>扫描仪拒绝重命名：{0}</source><translation>Сканер отказался переименовать проект: {0}</translation></message>
+<message><source>扫描仪没有回答，不知 {0} 个项目是否已删除</source><translation>Сканер не ответил по проектам ({0}): неизвестно, удалены ли они</translation></message>
+<message><source>扫描仪没有回答，不知存储卡是否已格式化</source><translation>Сканер не ответил: неизвестно, отформатирована ли карта</translation></message>
+<message><source>扫描仪没有回答，不知是否已重命名</source><translation>Сканер не ответил: неизвестно, переименован ли проект</translation></message>
 <message><source>扫描警告</source><translation>Предупреждение</translation></message>
 <message><source>拍照</source><translation>Сделать снимок</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>Съёмка. Держите сканер неподвижно</translation></message>

@@ -162,6 +162,14 @@
 <message><source>扫描仪上另有 {0} 个项目无法读取，未列出</source><translation>掃描儀上另有 {0} 個專案無法讀取，未列出</translation></message>
 <message><source>扫描仪固件</source><translation>掃描儀韌體</translation></message>
 <message><source>扫描仪地址</source><translation>掃描儀位址</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目</source><translation>掃描儀拒絕刪除 {0} 個專案</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目：{1}</source><translation>掃描儀拒絕刪除 {0} 個專案：{1}</translation></message>
+<message><source>扫描仪拒绝格式化：{0}</source><translation>掃描儀拒絕格式化：{0}</translation></message>
+<message><source>扫描仪拒绝重命名此项目</source><translation>掃描儀拒絕重新命名此專案</translation></message>
+<message><source>扫描仪拒绝重命名：{0}</source><translation>掃描儀拒絕重新命名：{0}</translation></message>
+<message><source>扫描仪没有回答，不知 {0} 个项目是否已删除</source><translation>掃描儀沒有回應，不知 {0} 個專案是否已刪除</translation></message>
+<message><source>扫描仪没有回答，不知存储卡是否已格式化</source><translation>掃描儀沒有回應，不知記憶卡是否已格式化</translation></message>
+<message><source>扫描仪没有回答，不知是否已重命名</source><translation>掃描儀沒有回應，不知是否已重新命名</translation></message>
 <message><source>扫描警告</source><translation>掃描警告</translation></message>
 <message><source>拍照</source><translation>拍照</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>拍照中，請保持裝置穩定</translation></message>

@@ -65,7 +65,7 @@ private:
     ProjectRef TakeOnlySelected();
 
     ProjectActions _actions{_links, list};
-    ProjectRename _rename{_links.RenameDialog, list};
+    ProjectRename _rename{_links.RenameDialog, _links.toast, list};
     CardFormat _card{_links, list};
 };
 

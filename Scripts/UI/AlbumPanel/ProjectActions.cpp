@@ -9,6 +9,7 @@
 #include "Scripts/Render3D/OdomRender.h"
 #include "Scripts/Settings.h"
 #include "Scripts/UI/AlbumPanel/AlbumList.h"
+#include "Scripts/UI/AlbumPanel/CommandOutcome.h"
 #include "Scripts/UI/AlbumPanel/ProjectFolders.h"
 #include "Scripts/UI/AlbumPanel/ProjectPreview.h"
 #include "Scripts/UI/Dialog/ProgressDialog.h"
@@ -109,17 +110,38 @@ void ProjectActions::DeleteOnPhone(const ProjectRefs& projects) {
 }
 
 void ProjectActions::DeleteOnDevice(const ProjectRefs& projects) {
-    const auto unanswered = std::make_shared<std::size_t>(projects.size());
+    const auto tally = std::make_shared<DeleteTally>(DeleteTally{.unanswered = projects.size()});
     for (const ProjectRef& project : projects) {
-        // Whatever the replies say, the new list shows what is left.
-        const auto count = [this, project, unanswered](bool /*success*/, const Engine::Json& /*reply*/) {
+        const auto count = [this, project, tally](bool success, const Engine::Json& reply) {
+            const auto outcome = CommandOutcome::Of(success, reply);
             ProjectFolders::ForgetPicture(*project);
-            if (--*unanswered == 0)
-                _list.RefillIfOnDevice();
+            if (outcome.kind == CommandOutcome::Kind::Refused) {
+                ++tally->refused;
+                tally->reason = outcome.reason;
+            } else if (outcome.kind == CommandOutcome::Kind::Unknown) {
+                ++tally->unknown;
+            }
+            if (--tally->unanswered == 0)
+                FinishDelete(*tally);
         };
         Utils::FastGet(DeviceApi::Url(DeviceApi::ProjectDelete, {{"project_name", project->projectName}}), {},
                        Guard(count), Utils::DefaultTimeout, Utils::Resend::Never);
     }
+}
+
+void ProjectActions::FinishDelete(const DeleteTally& tally) {
+    QStringList lines;
+    if (tally.refused > 0) {
+        lines += tally.reason.isEmpty()
+                     ? Engine::Format(LocaleManager::tr("扫描仪拒绝删除 {0} 个项目"), tally.refused)
+                     : Engine::Format(LocaleManager::tr("扫描仪拒绝删除 {0} 个项目：{1}"), tally.refused, tally.reason);
+    }
+    if (tally.unknown > 0)
+        lines += Engine::Format(LocaleManager::tr("扫描仪没有回答，不知 {0} 个项目是否已删除"), tally.unknown);
+    if (!lines.isEmpty())
+        _links.toast.ShowMessage(lines.join('\n'), CommandOutcome::MessageSeconds);
+    // Whatever the replies say, the new list shows what is left.
+    _list.RefillIfOnDevice();
 }
 
 } // namespace Quorvel::UI

@@ -28,6 +28,13 @@ private:
     void FinishDownload(bool success);
     void DeleteOnPhone(const ProjectRefs& projects);
     void DeleteOnDevice(const ProjectRefs& projects);
+    struct DeleteTally {
+        std::size_t unanswered;
+        std::size_t refused = 0;
+        std::size_t unknown = 0;
+        QString reason; ///< The last refusal's.
+    };
+    void FinishDelete(const DeleteTally& tally);
 
     const AlbumLinks& _links;
     AlbumList& _list;

@@ -195,6 +195,38 @@ TEST_F(AlbumActionsTest, ARenameOnTheScannerSparesOtherProjectsAndTheListInView)
     EXPECT_FALSE(Http().IsPending("get_list"));
 }
 
+TEST_F(AlbumActionsTest, ARenameOnTheScannerSaysWhatBecameOfItAndReadsTheListAgain) {
+    const std::pair<std::optional<QByteArray>, QString> outcomes[] = {
+        {Done, {}},
+        {Refusal, Engine::Format(LocaleManager::tr("扫描仪拒绝重命名：{0}"), "no")},
+        {R"({"code":-5,"msg":" ","data":null})", LocaleManager::tr("扫描仪拒绝重命名此项目")},
+        {std::nullopt, LocaleManager::tr("扫描仪没有回答，不知是否已重命名")},
+        {"<html>busy</html>", LocaleManager::tr("扫描仪没有回答，不知是否已重命名")},
+    };
+    for (const auto& [reply, message] : outcomes) {
+        SCOPED_TRACE(reply.value_or("lost").toStdString());
+        ListOnDevice({"a"});
+        toast.SetText({});
+        Act(panel.BtnRename, "a");
+        AnswerName("b");
+        reply ? Http().Reply("rename", *reply) : Http().Fail("rename");
+        EXPECT_EQ(toast.Text(), message);
+        EXPECT_TRUE(Http().IsPending("get_list"));
+        Http().Reply("get_list", Testing::ProjectListReply({"a"}));
+    }
+}
+
+TEST_F(AlbumActionsTest, ADeleteActsOnTheProjectsItsQuestionNamedThoughTheListWasReadAgain) {
+    ListOnDevice({"a", "b"});
+    Mark("a");
+    panel.BtnDelete.tap();
+    album.btnRefresh.tap();
+    Http().Reply("get_list", Testing::ProjectListReply({"a", "b"}));
+    album.deleteDialog->BtnYes.tap();
+    EXPECT_EQ(Http().Requests("delete").size(), 1U);
+    EXPECT_TRUE(Http().IsPending("delete?project_name=a"));
+}
+
 TEST_F(AlbumActionsTest, DeletingOnTheScannerRefillsOnceAndSparesTheLocalCopy) {
     WriteData("LocalProject/a/Preview.pcd", "cloud");
     WriteData("DeviceProject/a/Preview.jpg", Testing::PreviewJpeg(Qt::red));
@@ -212,6 +244,8 @@ TEST_F(AlbumActionsTest, DeletingOnTheScannerRefillsOnceAndSparesTheLocalCopy) {
     EXPECT_FALSE(Http().IsPending("get_list"));
     Http().Reply("delete?project_name=a", Done);
     EXPECT_EQ(Http().Requests("get_list").size(), 2U);
+    EXPECT_EQ(toast.Text(), Engine::Format(LocaleManager::tr("扫描仪拒绝删除 {0} 个项目：{1}"), 1, "no") + '\n' +
+                                Engine::Format(LocaleManager::tr("扫描仪没有回答，不知 {0} 个项目是否已删除"), 1));
     EXPECT_THAT(Tree("LocalProject"), ElementsAre("a", "a/Preview.pcd"));
     EXPECT_FALSE(QFile::exists(DataPath("DeviceProject/a/Preview.jpg")));
 }
@@ -259,9 +293,14 @@ TEST_F(AlbumActionsTest, FormatTakesThePathOfTheSoftwareAndReportsItsOutcome) {
         std::optional<QByteArray> reply;
         QString toast;
     };
-    const Case cases[] = {{{3, 9}, "/product/", std::nullopt, "尚未连接设备"},
-                          {{4, 0}, "/production/", Refusal, "格式化失败，请手动格式化为NTFS格式！"},
-                          {{4, 3}, "/production/", Done, "已完成格式化，请重新插拔存储卡！"}};
+    const Case cases[] = {
+        {{3, 9}, "/product/", std::nullopt, LocaleManager::tr("扫描仪没有回答，不知存储卡是否已格式化")},
+        {{4, 0}, "/production/", Refusal, Engine::Format(LocaleManager::tr("扫描仪拒绝格式化：{0}"), "no")},
+        {{4, 0},
+         "/production/",
+         R"({"code":1,"msg":"","data":null})",
+         LocaleManager::tr("格式化失败，请手动格式化为NTFS格式！")},
+        {{4, 3}, "/production/", Done, LocaleManager::tr("已完成格式化，请重新插拔存储卡！")}};
     ListOnDevice({"a"});
     Settings::modelConfig["sd-label"] = "A&B";
     for (const Case& each : cases) {
@@ -273,9 +312,22 @@ TEST_F(AlbumActionsTest, FormatTakesThePathOfTheSoftwareAndReportsItsOutcome) {
         EXPECT_TRUE(album.formatWaitingDialog->IsOn());
         const QString call = each.path + "format_sd_card?label=A%26B";
         each.reply ? Http().Reply(call, *each.reply) : Http().Fail(call);
-        EXPECT_TRUE(Says(toast2, each.toast) && !album.formatWaitingDialog->IsOn());
-        EXPECT_EQ(Http().IsPending("get_list"), each.reply == Done);
+        EXPECT_EQ(toast2.Text(), each.toast);
+        EXPECT_FALSE(album.formatWaitingDialog->IsOn());
+        EXPECT_TRUE(Http().IsPending("get_list"));
+        Http().Reply("get_list", Testing::ProjectListReply({"a"}));
     }
+}
+
+TEST_F(AlbumActionsTest, AFormatWaitsAsLongAsALargeCardMayTake) {
+    ListOnDevice({"a"});
+    SetStatus(StatusBuilder().Info());
+    album.btnFormat.tap();
+    album.formatDialog->BtnYes.tap();
+    Advance(4 * 60);
+    EXPECT_TRUE(album.formatWaitingDialog->IsOn());
+    Http().Reply("format_sd_card", Done);
+    EXPECT_TRUE(Says(toast2, "已完成格式化，请重新插拔存储卡！"));
 }
 
 TEST_F(AlbumActionsTest, FormatSendsNothingWhenTheScannerWentOrBeganToRecordMeanwhile) {
