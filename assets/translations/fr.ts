@@ -154,6 +154,7 @@
 <message><source>惯导模式</source><translation>Mode inertiel</translation></message>
 <message><source>手动输入模式</source><translation>Saisie manuelle</translation></message>
 <message><source>手机</source><translation>Téléphone</translation></message>
+<message><source>手机上名为“{0}”的副本可能来自扫描仪上另一个同名项目。下载会替换它。</source><translation>La copie nommée « {0} » sur le téléphone vient peut-être d'un autre projet du scanner portant ce nom. Le téléchargement la remplace.</translation></message>
 <message><source>手机网络</source><translation>Téléphone</translation></message>
 <message><source>打开三维视图</source><translation>Ouvrir la vue 3D</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Allumez le scanner, puis rejoignez son réseau Wi-Fi.</translation></message>
@@ -220,6 +221,8 @@
 <message><source>暂无此故障的说明</source><translation>Aucune description de ce défaut n’est disponible.</translation></message>
 <message><source>暂无项目</source><translation>Aucun projet</translation></message>
 <message><source>更新</source><translation>Mettre à jour</translation></message>
+<message><source>替换</source><translation>Remplacer</translation></message>
+<message><source>替换手机上的副本？</source><translation>Remplacer la copie du téléphone ?</translation></message>
 <message><source>最大点数</source><translation>Points au maximum</translation></message>
 <message><source>最新在前</source><translation>Récents d'abord</translation></message>
 <message><source>最新版本：</source><translation>Dernière version : </translation></message>
@@ -249,6 +252,7 @@
 <message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>Formatage…&#10;N’utilisez pas le scanner</translation></message>
 <message><source>正在识别扫描仪…</source><translation>Identification du scanner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>Ce module ne fournit aucune mesure</translation></message>
+<message><source>此点云不完整：文件只有 {0} 个点，应有 {1} 个</source><translation>Ce nuage est incomplet : le fichier contient {0} de ses {1} points</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>Cet appareil ne prend pas en charge OpenGL ES 3.1. La numérisation n'est pas affectée.</translation></message>
 <message><source>每次开始扫描时也会发送给设备</source><translation>Également envoyé au scanner au début de chaque scan</translation></message>
 <message><source>测试点云</source><translation>Nuage de test</translation></message>

@@ -154,6 +154,7 @@
 <message><source>惯导模式</source><translation>Modo inercial</translation></message>
 <message><source>手动输入模式</source><translation>Entrada manual</translation></message>
 <message><source>手机</source><translation>Celular</translation></message>
+<message><source>手机上名为“{0}”的副本可能来自扫描仪上另一个同名项目。下载会替换它。</source><translation>A cópia chamada “{0}” no telefone pode ser de outro projeto do scanner com esse nome. O download a substitui.</translation></message>
 <message><source>手机网络</source><translation>Telefone</translation></message>
 <message><source>打开三维视图</source><translation>Abrir a vista 3D</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Ligue o scanner e entre na rede Wi-Fi dele.</translation></message>
@@ -220,6 +221,8 @@
 <message><source>暂无此故障的说明</source><translation>Não há descrição desta falha.</translation></message>
 <message><source>暂无项目</source><translation>Ainda não há projetos</translation></message>
 <message><source>更新</source><translation>Atualizar</translation></message>
+<message><source>替换</source><translation>Substituir</translation></message>
+<message><source>替换手机上的副本？</source><translation>Substituir a cópia no telefone?</translation></message>
 <message><source>最大点数</source><translation>Máximo de pontos</translation></message>
 <message><source>最新在前</source><translation>Recentes primeiro</translation></message>
 <message><source>最新版本：</source><translation>Última versão: </translation></message>
@@ -249,6 +252,7 @@
 <message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>Formatando…&#10;Não use o scanner</translation></message>
 <message><source>正在识别扫描仪…</source><translation>Identificando o scanner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>Este módulo não tem leituras</translation></message>
+<message><source>此点云不完整：文件只有 {0} 个点，应有 {1} 个</source><translation>Esta nuvem está incompleta: o arquivo tem {0} de seus {1} pontos</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>Este dispositivo não suporta OpenGL ES 3.1. A digitalização não é afetada.</translation></message>
 <message><source>每次开始扫描时也会发送给设备</source><translation>Também é enviado ao scanner no início de cada varredura</translation></message>
 <message><source>测试点云</source><translation>Nuvem de teste</translation></message>

@@ -34,6 +34,7 @@ Album::Album(Engine::Scene& scene, Windows& windows, SharedDialogs& dialogs, Vie
       deleteDialog(&scene.Create<UI::ConfirmationDialog>("DeleteDialog")),
       formatDialog(&scene.Create<UI::ConfirmationDialog>("FormatConfirmationDialog")),
       formatWaitingDialog(&scene.Create<UI::ConfirmationDialog>("FormatWaitingDialog")),
+      replaceDialog(&scene.Create<UI::ConfirmationDialog>("ReplaceDialog")),
       replay(&scene.Create<Replay>("Replay", windows, view)) {
     panel = &scene.Create<UI::AlbumPanel>("AlbumPanel", UI::AlbumLinks{.window = windows.album,
                                                                        .loginPanel = windows.home,
@@ -45,6 +46,7 @@ Album::Album(Engine::Scene& scene, Windows& windows, SharedDialogs& dialogs, Vie
                                                                        .RenameDialog = *renameDialog,
                                                                        .FormatConfirmationDialog = *formatDialog,
                                                                        .FormatWaitingDialog = *formatWaitingDialog,
+                                                                       .ReplaceDialog = *replaceDialog,
                                                                        .progressDialog = *dialogs.progress,
                                                                        .toast = *dialogs.toast,
                                                                        .Toast2 = *dialogs.toast2});

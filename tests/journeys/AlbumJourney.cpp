@@ -5,6 +5,7 @@
 #include "tests/support/LiveApp.h"
 #include "tests/support/StatusBuilder.h"
 
+#include <QDateTime>
 #include <QDir>
 
 namespace Testing {
@@ -96,6 +97,35 @@ TEST_P(AlbumJourney, DownloadsReplaysRenamesAndDeletes) {
     See(Translated("暂无项目"));
     EXPECT_TRUE(scanner.Projects().isEmpty());
     Screenshot("album-scanner-empty");
+}
+
+TEST_P(AlbumJourney, AsksBeforeACopyGivesWayToAnotherProjectOfItsName) {
+    ASSERT_TRUE(WaitForStatus());
+    const QString name = scanner.Projects().first();
+    const QString copy = Settings::localProjectDirPath + '/' + name + "/Preview.pcd";
+    Tap(Translated("相册"));
+    page.AwaitPictures();
+    page.Download(name);
+    page.EndTransfer("下载完成");
+    const auto first = Engine::ReadFile(copy);
+
+    // Another scan is given the name of one that is gone.
+    page.Delete(name);
+    scanner.AddProject(name, QDateTime::currentSecsSinceEpoch());
+    Tap(album.btnRefresh);
+    page.AwaitPictures();
+    page.Replay(name, AlbumPage::Tab::Device);
+    See(album.replaceDialog->BtnYes);
+    Screenshot("album-replace-copy");
+    Tap(album.replaceDialog->BtnNo);
+    EXPECT_EQ(Engine::ReadFile(copy), first);
+
+    page.Download(name);
+    Tap(album.replaceDialog->BtnYes);
+    page.EndTransfer("下载完成");
+    EXPECT_EQ(Engine::ReadFile(copy), Engine::ReadFile(scanner.ProjectFolder(name) + "/Preview.pcd"));
+    page.Replay(name, AlbumPage::Tab::Device);
+    See(album.replay->btnBack);
 }
 
 INSTANTIATE_TEST_SUITE_P(Api, AlbumJourney, testing::Values("v3.9", "v4.3"),

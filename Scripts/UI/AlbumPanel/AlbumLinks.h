@@ -30,6 +30,8 @@ struct AlbumLinks {
     ProjectNameDialog& RenameDialog;
     ConfirmationDialog& FormatConfirmationDialog;
     ConfirmationDialog& FormatWaitingDialog;
+    /// Asks before a download replaces a phone copy that may be of another project.
+    ConfirmationDialog& ReplaceDialog;
     ProgressDialog& progressDialog;
     Toast& toast;
     Toast& Toast2;

@@ -88,16 +88,11 @@ TEST_F(AlbumActionsTest, NothingMeetsAProjectThatTheScannerIsStillWorkingOn) {
         }
         return refused;
     };
-    // Only a recording holds the 3D view that a replay would take.
-    const std::pair<StateRecordType, std::vector<bool>> states[] = {
-        {StateRecordType::StateInit, {true, false, true, true}},
-        {StateRecordType::StateRecord, {true, true, true, true}},
-        {StateRecordType::StateSave, {true, false, true, true}},
-        {StateRecordType::StateForceSave, {true, false, true, true}},
-    };
-    for (const auto& [state, refused] : states) {
+    // The phone holds no copy, so a replay downloads first.
+    for (const auto state : {StateRecordType::StateInit, StateRecordType::StateRecord, StateRecordType::StateSave,
+                             StateRecordType::StateForceSave}) {
         SetStatus(StatusBuilder().State(state).Info());
-        EXPECT_EQ(tries(), refused) << static_cast<int>(state);
+        EXPECT_THAT(tries(), testing::Each(true)) << static_cast<int>(state);
     }
     EXPECT_FALSE(progress.IsOn() || album.formatDialog->IsOn());
     EXPECT_THAT(Http().Requests("Preview.pcd"), IsEmpty());
@@ -106,7 +101,7 @@ TEST_F(AlbumActionsTest, NothingMeetsAProjectThatTheScannerIsStillWorkingOn) {
     SetStatus(StatusBuilder().State(StateRecordType::StateReady).Info());
     EXPECT_THAT(tries(), testing::Each(false));
     EXPECT_TRUE(album.formatDialog->IsOn());
-    EXPECT_EQ(Http().Requests("Preview.pcd").size(), 1U);
+    EXPECT_EQ(Http().Requests("Preview.pcd").size(), 2U);
     EXPECT_EQ(Http().Requests("delete").size(), 1U);
 }
 
@@ -117,6 +112,8 @@ TEST_F(AlbumActionsTest, AFailedDownloadLeavesThePhoneAsItWas) {
     for (const QString& name : Listed()) {
         for (const auto& reply : replies) {
             Act(panel.BtnDownload, name);
+            if (album.replaceDialog->IsOn())
+                album.replaceDialog->BtnYes.tap();
             reply ? Http().Reply("Preview.pcd", *reply) : Http().Fail("Preview.pcd");
             EXPECT_TRUE(Says(progress.TextProgress, "下载失败") && progress.BtnExit.IsInteractable());
             EXPECT_THAT(Tree("LocalProject"), ElementsAre("kept", "kept/Preview.pcd"));
@@ -124,7 +121,77 @@ TEST_F(AlbumActionsTest, AFailedDownloadLeavesThePhoneAsItWas) {
         }
     }
     Act(panel.BtnReplay, "new");
-    EXPECT_TRUE(Says(toast, "文件缺失"));
+    Http().Fail("Preview.pcd");
+    EXPECT_TRUE(Says(progress.TextProgress, "下载失败"));
+    EXPECT_FALSE(app.windows.replay.IsOn());
+}
+
+TEST_F(AlbumActionsTest, APhoneCopyIsOfTheProjectThatItCameFromAlone) {
+    const QByteArray cloud = *Engine::ReadFile(Testing::WritePcd(DataPath("cloud.pcd"), Testing::NumberedPoints(5)));
+    const QString copy = DataPath("LocalProject/site/Preview.pcd");
+    const auto download = [&](const QByteArray& reply) {
+        Act(panel.BtnDownload, "site");
+        Http().Reply("Preview.pcd", reply);
+        EXPECT_TRUE(Says(progress.TextProgress, "下载完成"));
+    };
+    ListOnDevice({"site"});
+    Row(0);
+    Http().Reply("Preview.jpg", Testing::PreviewJpeg(Qt::red));
+    download(cloud);
+    EXPECT_TRUE(QFile::exists(DataPath("LocalProject/site/Preview.jpg")));
+    download(cloud + "again");
+    EXPECT_FALSE(album.replaceDialog->IsOn());
+    Act(panel.BtnReplay, "site");
+    EXPECT_TRUE(app.windows.replay.IsOn() && !Http().IsPending("Preview.pcd"));
+    app.windows.replay.TurnOff();
+
+    // After a format, a new project of that name.
+    ListOnDevice({"other", "site"});
+    Http().Reply("Preview.jpg", Testing::PreviewJpeg(Qt::blue));
+    for (Engine::ButtonWidget* button : {&panel.BtnDownload, &panel.BtnReplay}) {
+        Act(*button, "site");
+        EXPECT_TRUE(album.replaceDialog->IsOn());
+        album.replaceDialog->BtnNo.tap();
+    }
+    EXPECT_THAT(Http().Requests("Preview.pcd"), testing::SizeIs(2));
+    EXPECT_EQ(Engine::ReadFile(copy), cloud + "again");
+
+    Act(panel.BtnReplay, "site");
+    album.replaceDialog->BtnYes.tap();
+    Http().Reply("Preview.pcd", cloud);
+    EXPECT_TRUE(app.windows.replay.IsOn() && !progress.IsOn());
+    EXPECT_EQ(Engine::ReadFile(copy), cloud);
+    // Its picture is of the project that the copy now holds, and the phone's list asks the scanner for none.
+    EXPECT_FALSE(QFile::exists(DataPath("LocalProject/site/Preview.jpg")));
+    panel.SetStorageType("Local");
+    EXPECT_EQ(Row(0).RawImagePreview.Sprite(), "image");
+    EXPECT_FALSE(Http().IsPending("Preview.jpg"));
+}
+
+TEST_F(AlbumActionsTest, ACopyThatDoesNotSayWhereItCameFromIsAskedAbout) {
+    WriteData("LocalProject/site/Preview.pcd", "earlier");
+    ListOnDevice({"site"});
+    Act(panel.BtnDownload, "site");
+    EXPECT_TRUE(album.replaceDialog->IsOn());
+    EXPECT_THAT(album.replaceDialog->TextMessage.Text().toStdString(), testing::HasSubstr("site"));
+    album.replaceDialog->BtnNo.tap();
+    EXPECT_FALSE(Http().IsPending("Preview.pcd") || progress.IsOn());
+}
+
+TEST_F(AlbumActionsTest, AReplaySaysWhenTheFileHoldsFewerPointsThanItDeclares) {
+    for (const auto& [points, message] :
+         {std::pair{5, QString()},
+          {4, Engine::Format(LocaleManager::tr("此点云不完整：文件只有 {0} 个点，应有 {1} 个"), 4, 5)}}) {
+        QDir().mkpath(DataPath("LocalProject/a"));
+        Testing::WritePcd(DataPath("LocalProject/a/Preview.pcd"), Testing::NumberedPoints(points),
+                          "POINTS 5\n" + Testing::PcdHeader);
+        toast.SetText({});
+        panel.SetStorageType("Local");
+        Act(panel.BtnReplay, "a");
+        EXPECT_TRUE(app.windows.replay.IsOn());
+        EXPECT_EQ(toast.Text(), message);
+        app.windows.replay.TurnOff();
+    }
 }
 
 TEST_F(AlbumActionsTest, ANameThatIsNoPlainPathComponentNeverTouchesThePhone) {
