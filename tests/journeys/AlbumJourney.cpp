@@ -2,6 +2,7 @@
 #include "engine/core/Files.h"
 #include "tests/journeys/pages/AlbumPage.h"
 #include "tests/support/AlbumApp.h"
+#include "tests/support/Clouds.h"
 #include "tests/support/LiveApp.h"
 #include "tests/support/StatusBuilder.h"
 
@@ -142,6 +143,12 @@ TEST_F(AlbumStatesJourney, ShowsOddProjectsAndEveryDialog) {
     See(Translated("无法读取项目列表"));
     Screenshot("album-unavailable");
 
+    Tap(album.btnRefresh);
+    Http().Reply("get_list", R"({"code":0,"msg":"","data":[{"project_name":"Readable","project_size":1536,
+        "create_time":1750000000},{"project_name":"Sizeless","project_size":-1,"create_time":1750000000},7]})");
+    See(Panel().list.incomplete);
+    Screenshot("album-incomplete");
+
     QStringList names{"In progress", QString("<b>A very long name</b> ").repeated(12), "两行\n名称"};
     for (int k = 0; k < 200; ++k)
         names += Engine::Format("Site {0}", k);
@@ -152,7 +159,12 @@ TEST_F(AlbumStatesJourney, ShowsOddProjectsAndEveryDialog) {
     Enter(album.renameDialog->InputField, "Site 1");
     Tap(album.renameDialog->BtnYes);
     Screenshot("album-rename");
-    Tap(album.renameDialog->BtnNo);
+    Enter(album.renameDialog->InputField, "Site 1 east");
+    Tap(album.renameDialog->BtnYes);
+    Http().Reply("rename", R"({"code":-1,"msg":"the card is read-only","data":null})");
+    See(app.dialogs.toast->TextMessage);
+    Screenshot("album-rename-refused");
+    Http().Reply("get_list", ProjectListReply(names));
 
     Panel().list.ToggleAllAlbumCells(true);
     Screenshot("album-odd-names");
@@ -170,6 +182,9 @@ TEST_F(AlbumStatesJourney, ShowsOddProjectsAndEveryDialog) {
     See(album.formatWaitingDialog->window);
     Screenshot("album-formatting");
     Http().Fail("format_sd_card");
+    See(app.dialogs.toast2->TextMessage);
+    Screenshot("album-format-unknown");
+    Http().Reply("get_list", ProjectListReply(names));
 
     WriteData("LocalProject/Damaged/Preview.pcd", "not a cloud");
     Tap(album.tabLocal);
@@ -179,6 +194,16 @@ TEST_F(AlbumStatesJourney, ShowsOddProjectsAndEveryDialog) {
     Screenshot("replay-damaged");
     Tap(album.replay->btnBack);
     See(WithText("Damaged").In(Panel().list.view));
+
+    WriteData("LocalProject/Short/Preview.pcd", {});
+    WritePcd(DataPath("LocalProject/Short/Preview.pcd"), BuildingPoints(3000), "POINTS 6000\n" + PcdHeader);
+    Tap(album.tabDevice);
+    Tap(album.tabLocal);
+    Tap(WithText("Short"));
+    Tap(Panel().BtnReplay);
+    See(app.dialogs.toast->TextMessage);
+    Screenshot("replay-incomplete");
+    Tap(album.replay->btnBack);
 }
 
 } // namespace
