@@ -34,12 +34,15 @@ enum class Fault {
     HttpStalled,
     HttpClosed,
     DownloadCutShort,
+    DownloadUnframed,
 
     // The scanner.
     UploadDropped,
     CommandsUnanswered,
     HealthTableHuge,
     InstallFailing,
+    RenameRefused,
+    FormatSlow,
     StatusMissing,
     StatusGarbled,
     BatteryDraining,

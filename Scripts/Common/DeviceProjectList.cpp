@@ -31,15 +31,15 @@ DeviceProjectList DeviceProjectList::Read(const Engine::Json& data, Need need) {
         LOG::LogErr("The project list is not an array");
         return list;
     }
-    for (const Engine::Json& element : data) {
-        auto project = ReadProject(element, need);
-        if (!project) {
-            LOG::LogErr(Engine::Format("Element {0} of the project list cannot be read", list.projects.size()));
-            return list;
+    for (std::size_t index = 0; index < data.size(); ++index) {
+        if (auto project = ReadProject(data[index], need)) {
+            list.projects.push_back(std::move(*project));
+        } else {
+            LOG::LogErr(Engine::Format("Element {0} of the project list cannot be read", index));
+            ++list.unreadable;
         }
-        list.projects.push_back(std::move(*project));
     }
-    list.isComplete = true;
+    list.isComplete = list.unreadable == 0;
     return list;
 }
 

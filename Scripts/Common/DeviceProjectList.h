@@ -21,10 +21,12 @@ struct DeviceProjectList {
     /// What an element must have to count as readable.
     enum class Need { Name, Everything };
 
-    /// Reads the `data` of a reply, up to the first element that is not readable. That one is logged.
+    /// Reads the `data` of a reply. An element that is not readable is logged and passed over, so that it hides none
+    /// of those after it.
     static DeviceProjectList Read(const Engine::Json& data, Need need = Need::Everything);
 
     std::vector<DeviceProject> projects; ///< In the reply's order.
+    std::size_t unreadable = 0;          ///< Elements passed over.
     bool isComplete = false;
 };
 

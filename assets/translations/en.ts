@@ -154,13 +154,23 @@
 <message><source>惯导模式</source><translation>Inertial mode</translation></message>
 <message><source>手动输入模式</source><translation>Manual input</translation></message>
 <message><source>手机</source><translation>Phone</translation></message>
+<message><source>手机上名为“{0}”的副本可能来自扫描仪上另一个同名项目。下载会替换它。</source><translation>The copy named “{0}” on the phone may be of another project of that name on the scanner. The download replaces it.</translation></message>
 <message><source>手机网络</source><translation>Phone</translation></message>
 <message><source>打开三维视图</source><translation>Open the 3D view</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Switch the scanner on, then join its Wi-Fi network.</translation></message>
 <message><source>扫描</source><translation>Scan</translation></message>
 <message><source>扫描仪</source><translation>Scanner</translation></message>
+<message><source>扫描仪上另有 {0} 个项目无法读取，未列出</source><translation>{0} more projects on the scanner cannot be read and are not listed</translation></message>
 <message><source>扫描仪固件</source><translation>Scanner firmware</translation></message>
 <message><source>扫描仪地址</source><translation>Scanner address</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目</source><translation>The scanner refused to delete {0} of the projects</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目：{1}</source><translation>The scanner refused to delete {0} of the projects: {1}</translation></message>
+<message><source>扫描仪拒绝格式化：{0}</source><translation>The scanner refused to format the card: {0}</translation></message>
+<message><source>扫描仪拒绝重命名此项目</source><translation>The scanner refused to rename this project</translation></message>
+<message><source>扫描仪拒绝重命名：{0}</source><translation>The scanner refused the rename: {0}</translation></message>
+<message><source>扫描仪没有回答，不知 {0} 个项目是否已删除</source><translation>The scanner did not answer for {0} of the projects: it is not known whether they were deleted</translation></message>
+<message><source>扫描仪没有回答，不知存储卡是否已格式化</source><translation>The scanner did not answer: it is not known whether the card was formatted</translation></message>
+<message><source>扫描仪没有回答，不知是否已重命名</source><translation>The scanner did not answer: it is not known whether the project was renamed</translation></message>
 <message><source>扫描警告</source><translation>Scan warning</translation></message>
 <message><source>拍照</source><translation>Take a photo</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>Taking a photo. Hold steady</translation></message>
@@ -211,6 +221,8 @@
 <message><source>暂无此故障的说明</source><translation>No description of this fault is available.</translation></message>
 <message><source>暂无项目</source><translation>No projects yet</translation></message>
 <message><source>更新</source><translation>Update</translation></message>
+<message><source>替换</source><translation>Replace</translation></message>
+<message><source>替换手机上的副本？</source><translation>Replace the copy on the phone?</translation></message>
 <message><source>最大点数</source><translation>Most points shown</translation></message>
 <message><source>最新在前</source><translation>Newest first</translation></message>
 <message><source>最新版本：</source><translation>Latest version: </translation></message>
@@ -240,6 +252,7 @@
 <message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>Formatting…&#10;Do not operate the scanner</translation></message>
 <message><source>正在识别扫描仪…</source><translation>Identifying the scanner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>This module has no readings</translation></message>
+<message><source>此点云不完整：文件只有 {0} 个点，应有 {1} 个</source><translation>This cloud is incomplete: the file holds {0} of its {1} points</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>This device does not support OpenGL ES 3.1. Scanning is not affected.</translation></message>
 <message><source>每次开始扫描时也会发送给设备</source><translation>Also sent to the scanner at the start of every scan</translation></message>
 <message><source>测试点云</source><translation>Test cloud</translation></message>

@@ -154,13 +154,23 @@
 <message><source>惯导模式</source><translation>Modo inercial</translation></message>
 <message><source>手动输入模式</source><translation>Entrada manual</translation></message>
 <message><source>手机</source><translation>Teléfono</translation></message>
+<message><source>手机上名为“{0}”的副本可能来自扫描仪上另一个同名项目。下载会替换它。</source><translation>La copia llamada «{0}» del teléfono puede ser de otro proyecto del escáner con ese nombre. La descarga la reemplaza.</translation></message>
 <message><source>手机网络</source><translation>Teléfono</translation></message>
 <message><source>打开三维视图</source><translation>Abrir la vista 3D</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Encienda el escáner y únase a su red Wi-Fi.</translation></message>
 <message><source>扫描</source><translation>Escanear</translation></message>
 <message><source>扫描仪</source><translation>Escáner</translation></message>
+<message><source>扫描仪上另有 {0} 个项目无法读取，未列出</source><translation>Hay {0} proyectos más en el escáner que no se pueden leer y no aparecen</translation></message>
 <message><source>扫描仪固件</source><translation>Firmware del escáner</translation></message>
 <message><source>扫描仪地址</source><translation>Dirección del escáner</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目</source><translation>El escáner se negó a eliminar {0} de los proyectos</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目：{1}</source><translation>El escáner se negó a eliminar {0} de los proyectos: {1}</translation></message>
+<message><source>扫描仪拒绝格式化：{0}</source><translation>El escáner se negó a formatear la tarjeta: {0}</translation></message>
+<message><source>扫描仪拒绝重命名此项目</source><translation>El escáner se negó a renombrar este proyecto</translation></message>
+<message><source>扫描仪拒绝重命名：{0}</source><translation>El escáner rechazó el cambio de nombre: {0}</translation></message>
+<message><source>扫描仪没有回答，不知 {0} 个项目是否已删除</source><translation>El escáner no respondió por {0} de los proyectos: no se sabe si se eliminaron</translation></message>
+<message><source>扫描仪没有回答，不知存储卡是否已格式化</source><translation>El escáner no respondió: no se sabe si la tarjeta se formateó</translation></message>
+<message><source>扫描仪没有回答，不知是否已重命名</source><translation>El escáner no respondió: no se sabe si el proyecto se renombró</translation></message>
 <message><source>扫描警告</source><translation>Aviso de escaneo</translation></message>
 <message><source>拍照</source><translation>Tomar foto</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>Tomando foto. No se mueva</translation></message>
@@ -211,6 +221,8 @@
 <message><source>暂无此故障的说明</source><translation>No hay descripción de este fallo.</translation></message>
 <message><source>暂无项目</source><translation>Aún no hay proyectos</translation></message>
 <message><source>更新</source><translation>Actualizar</translation></message>
+<message><source>替换</source><translation>Reemplazar</translation></message>
+<message><source>替换手机上的副本？</source><translation>¿Reemplazar la copia del teléfono?</translation></message>
 <message><source>最大点数</source><translation>Máximo de puntos</translation></message>
 <message><source>最新在前</source><translation>Recientes primero</translation></message>
 <message><source>最新版本：</source><translation>Última versión: </translation></message>
@@ -240,6 +252,7 @@
 <message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>Formateando…&#10;No use el escáner</translation></message>
 <message><source>正在识别扫描仪…</source><translation>Identificando el escáner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>Este módulo no tiene lecturas</translation></message>
+<message><source>此点云不完整：文件只有 {0} 个点，应有 {1} 个</source><translation>Esta nube está incompleta: el archivo tiene {0} de sus {1} puntos</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>Este dispositivo no admite OpenGL ES 3.1. El escaneo no se ve afectado.</translation></message>
 <message><source>每次开始扫描时也会发送给设备</source><translation>También se envía al escáner al iniciar cada escaneo</translation></message>
 <message><source>测试点云</source><translation>Nube de prueba</translation></message>

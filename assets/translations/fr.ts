@@ -154,13 +154,23 @@
 <message><source>惯导模式</source><translation>Mode inertiel</translation></message>
 <message><source>手动输入模式</source><translation>Saisie manuelle</translation></message>
 <message><source>手机</source><translation>Téléphone</translation></message>
+<message><source>手机上名为“{0}”的副本可能来自扫描仪上另一个同名项目。下载会替换它。</source><translation>La copie nommée « {0} » sur le téléphone vient peut-être d'un autre projet du scanner portant ce nom. Le téléchargement la remplace.</translation></message>
 <message><source>手机网络</source><translation>Téléphone</translation></message>
 <message><source>打开三维视图</source><translation>Ouvrir la vue 3D</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Allumez le scanner, puis rejoignez son réseau Wi-Fi.</translation></message>
 <message><source>扫描</source><translation>Numériser</translation></message>
 <message><source>扫描仪</source><translation>Scanner</translation></message>
+<message><source>扫描仪上另有 {0} 个项目无法读取，未列出</source><translation>{0} autres projets du scanner sont illisibles et ne sont pas listés</translation></message>
 <message><source>扫描仪固件</source><translation>Micrologiciel</translation></message>
 <message><source>扫描仪地址</source><translation>Adresse du scanner</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目</source><translation>Le scanner a refusé de supprimer {0} des projets</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目：{1}</source><translation>Le scanner a refusé de supprimer {0} des projets : {1}</translation></message>
+<message><source>扫描仪拒绝格式化：{0}</source><translation>Le scanner a refusé de formater la carte : {0}</translation></message>
+<message><source>扫描仪拒绝重命名此项目</source><translation>Le scanner a refusé de renommer ce projet</translation></message>
+<message><source>扫描仪拒绝重命名：{0}</source><translation>Le scanner a refusé le renommage : {0}</translation></message>
+<message><source>扫描仪没有回答，不知 {0} 个项目是否已删除</source><translation>Le scanner n'a pas répondu pour {0} des projets : on ne sait pas s'ils ont été supprimés</translation></message>
+<message><source>扫描仪没有回答，不知存储卡是否已格式化</source><translation>Le scanner n'a pas répondu : on ne sait pas si la carte a été formatée</translation></message>
+<message><source>扫描仪没有回答，不知是否已重命名</source><translation>Le scanner n'a pas répondu : on ne sait pas si le projet a été renommé</translation></message>
 <message><source>扫描警告</source><translation>Alerte de scan</translation></message>
 <message><source>拍照</source><translation>Prendre une photo</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>Prise de photo. Restez immobile</translation></message>
@@ -211,6 +221,8 @@
 <message><source>暂无此故障的说明</source><translation>Aucune description de ce défaut n’est disponible.</translation></message>
 <message><source>暂无项目</source><translation>Aucun projet</translation></message>
 <message><source>更新</source><translation>Mettre à jour</translation></message>
+<message><source>替换</source><translation>Remplacer</translation></message>
+<message><source>替换手机上的副本？</source><translation>Remplacer la copie du téléphone ?</translation></message>
 <message><source>最大点数</source><translation>Points au maximum</translation></message>
 <message><source>最新在前</source><translation>Récents d'abord</translation></message>
 <message><source>最新版本：</source><translation>Dernière version : </translation></message>
@@ -240,6 +252,7 @@
 <message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>Formatage…&#10;N’utilisez pas le scanner</translation></message>
 <message><source>正在识别扫描仪…</source><translation>Identification du scanner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>Ce module ne fournit aucune mesure</translation></message>
+<message><source>此点云不完整：文件只有 {0} 个点，应有 {1} 个</source><translation>Ce nuage est incomplet : le fichier contient {0} de ses {1} points</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>Cet appareil ne prend pas en charge OpenGL ES 3.1. La numérisation n'est pas affectée.</translation></message>
 <message><source>每次开始扫描时也会发送给设备</source><translation>Également envoyé au scanner au début de chaque scan</translation></message>
 <message><source>测试点云</source><translation>Nuage de test</translation></message>

@@ -154,13 +154,23 @@
 <message><source>惯导模式</source><translation>慣性航法モード</translation></message>
 <message><source>手动输入模式</source><translation>手動入力モード</translation></message>
 <message><source>手机</source><translation>本体</translation></message>
+<message><source>手机上名为“{0}”的副本可能来自扫描仪上另一个同名项目。下载会替换它。</source><translation>スマートフォン上の「{0}」というコピーは、スキャナー上の同じ名前の別のプロジェクトのものかもしれません。ダウンロードすると置き換えられます。</translation></message>
 <message><source>手机网络</source><translation>スマホ</translation></message>
 <message><source>打开三维视图</source><translation>3D ビューを開く</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>スキャナーの電源を入れ、その Wi-Fi に接続します。</translation></message>
 <message><source>扫描</source><translation>スキャン</translation></message>
 <message><source>扫描仪</source><translation>スキャナー</translation></message>
+<message><source>扫描仪上另有 {0} 个项目无法读取，未列出</source><translation>スキャナー上の他の {0} 件のプロジェクトは読み取れないため表示されていません</translation></message>
 <message><source>扫描仪固件</source><translation>ファームウェア</translation></message>
 <message><source>扫描仪地址</source><translation>スキャナーのアドレス</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目</source><translation>スキャナーが {0} 件のプロジェクトの削除を拒否しました</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目：{1}</source><translation>スキャナーが {0} 件のプロジェクトの削除を拒否しました：{1}</translation></message>
+<message><source>扫描仪拒绝格式化：{0}</source><translation>スキャナーがカードの初期化を拒否しました：{0}</translation></message>
+<message><source>扫描仪拒绝重命名此项目</source><translation>スキャナーがこのプロジェクトの名前変更を拒否しました</translation></message>
+<message><source>扫描仪拒绝重命名：{0}</source><translation>スキャナーが名前の変更を拒否しました：{0}</translation></message>
+<message><source>扫描仪没有回答，不知 {0} 个项目是否已删除</source><translation>スキャナーから {0} 件のプロジェクトについて応答がありません。削除されたかどうかは不明です</translation></message>
+<message><source>扫描仪没有回答，不知存储卡是否已格式化</source><translation>スキャナーから応答がありません。カードが初期化されたかどうかは不明です</translation></message>
+<message><source>扫描仪没有回答，不知是否已重命名</source><translation>スキャナーから応答がありません。名前が変更されたかどうかは不明です</translation></message>
 <message><source>扫描警告</source><translation>スキャンの警告</translation></message>
 <message><source>拍照</source><translation>撮影</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>撮影中。動かさないでください</translation></message>
@@ -211,6 +221,8 @@
 <message><source>暂无此故障的说明</source><translation>この障害の説明はありません。</translation></message>
 <message><source>暂无项目</source><translation>プロジェクトはまだありません</translation></message>
 <message><source>更新</source><translation>更新</translation></message>
+<message><source>替换</source><translation>置き換える</translation></message>
+<message><source>替换手机上的副本？</source><translation>スマートフォン上のコピーを置き換えますか？</translation></message>
 <message><source>最大点数</source><translation>最大点数</translation></message>
 <message><source>最新在前</source><translation>新しい順</translation></message>
 <message><source>最新版本：</source><translation>最新バージョン：</translation></message>
@@ -240,6 +252,7 @@
 <message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>初期化中…&#10;操作しないでください</translation></message>
 <message><source>正在识别扫描仪…</source><translation>スキャナーを確認中…</translation></message>
 <message><source>此模块没有更多数据</source><translation>このモジュールに測定値はありません</translation></message>
+<message><source>此点云不完整：文件只有 {0} 个点，应有 {1} 个</source><translation>この点群は不完全です：ファイルには {1} 点のうち {0} 点しかありません</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>この端末は OpenGL ES 3.1 に対応していません。スキャンには影響しません。</translation></message>
 <message><source>每次开始扫描时也会发送给设备</source><translation>スキャン開始時にも毎回スキャナーへ送信されます</translation></message>
 <message><source>测试点云</source><translation>テスト点群</translation></message>

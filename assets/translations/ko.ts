@@ -154,13 +154,23 @@
 <message><source>惯导模式</source><translation>관성 항법 모드</translation></message>
 <message><source>手动输入模式</source><translation>수동 입력 모드</translation></message>
 <message><source>手机</source><translation>휴대폰</translation></message>
+<message><source>手机上名为“{0}”的副本可能来自扫描仪上另一个同名项目。下载会替换它。</source><translation>휴대폰의 “{0}” 사본은 스캐너에 있는 같은 이름의 다른 프로젝트의 것일 수 있습니다. 다운로드하면 바뀝니다.</translation></message>
 <message><source>手机网络</source><translation>휴대폰</translation></message>
 <message><source>打开三维视图</source><translation>3D 보기 열기</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>스캐너를 켜고 스캐너의 Wi-Fi에 접속하세요.</translation></message>
 <message><source>扫描</source><translation>스캔</translation></message>
 <message><source>扫描仪</source><translation>스캐너</translation></message>
+<message><source>扫描仪上另有 {0} 个项目无法读取，未列出</source><translation>스캐너의 다른 프로젝트 {0}개는 읽을 수 없어 표시되지 않습니다</translation></message>
 <message><source>扫描仪固件</source><translation>스캐너 펌웨어</translation></message>
 <message><source>扫描仪地址</source><translation>스캐너 주소</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目</source><translation>스캐너가 프로젝트 {0}개의 삭제를 거부했습니다</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目：{1}</source><translation>스캐너가 프로젝트 {0}개의 삭제를 거부했습니다: {1}</translation></message>
+<message><source>扫描仪拒绝格式化：{0}</source><translation>스캐너가 카드 포맷을 거부했습니다: {0}</translation></message>
+<message><source>扫描仪拒绝重命名此项目</source><translation>스캐너가 이 프로젝트의 이름 변경을 거부했습니다</translation></message>
+<message><source>扫描仪拒绝重命名：{0}</source><translation>스캐너가 이름 변경을 거부했습니다: {0}</translation></message>
+<message><source>扫描仪没有回答，不知 {0} 个项目是否已删除</source><translation>스캐너가 프로젝트 {0}개에 대해 응답하지 않아 삭제되었는지 알 수 없습니다</translation></message>
+<message><source>扫描仪没有回答，不知存储卡是否已格式化</source><translation>스캐너가 응답하지 않아 카드가 포맷되었는지 알 수 없습니다</translation></message>
+<message><source>扫描仪没有回答，不知是否已重命名</source><translation>스캐너가 응답하지 않아 이름이 바뀌었는지 알 수 없습니다</translation></message>
 <message><source>扫描警告</source><translation>스캔 경고</translation></message>
 <message><source>拍照</source><translation>사진 촬영</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>촬영 중. 흔들리지 않게 하세요</translation></message>
@@ -211,6 +221,8 @@
 <message><source>暂无此故障的说明</source><translation>이 오류에 대한 설명이 없습니다.</translation></message>
 <message><source>暂无项目</source><translation>아직 프로젝트가 없습니다</translation></message>
 <message><source>更新</source><translation>업데이트</translation></message>
+<message><source>替换</source><translation>바꾸기</translation></message>
+<message><source>替换手机上的副本？</source><translation>휴대폰의 사본을 바꿀까요?</translation></message>
 <message><source>最大点数</source><translation>최대 점 개수</translation></message>
 <message><source>最新在前</source><translation>최신 순</translation></message>
 <message><source>最新版本：</source><translation>최신 버전: </translation></message>
@@ -240,6 +252,7 @@
 <message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>포맷 중…&#10;조작하지 마세요</translation></message>
 <message><source>正在识别扫描仪…</source><translation>스캐너 확인 중…</translation></message>
 <message><source>此模块没有更多数据</source><translation>이 모듈에는 측정값이 없습니다</translation></message>
+<message><source>此点云不完整：文件只有 {0} 个点，应有 {1} 个</source><translation>이 포인트 클라우드는 불완전합니다: 파일에 {1}개 중 {0}개 점만 있습니다</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>이 기기는 OpenGL ES 3.1을 지원하지 않습니다. 스캔에는 영향이 없습니다.</translation></message>
 <message><source>每次开始扫描时也会发送给设备</source><translation>스캔을 시작할 때마다 스캐너에도 전송됩니다</translation></message>
 <message><source>测试点云</source><translation>테스트 점군</translation></message>

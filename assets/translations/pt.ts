@@ -154,13 +154,23 @@
 <message><source>惯导模式</source><translation>Modo inercial</translation></message>
 <message><source>手动输入模式</source><translation>Entrada manual</translation></message>
 <message><source>手机</source><translation>Celular</translation></message>
+<message><source>手机上名为“{0}”的副本可能来自扫描仪上另一个同名项目。下载会替换它。</source><translation>A cópia chamada “{0}” no telefone pode ser de outro projeto do scanner com esse nome. O download a substitui.</translation></message>
 <message><source>手机网络</source><translation>Telefone</translation></message>
 <message><source>打开三维视图</source><translation>Abrir a vista 3D</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Ligue o scanner e entre na rede Wi-Fi dele.</translation></message>
 <message><source>扫描</source><translation>Escanear</translation></message>
 <message><source>扫描仪</source><translation>Scanner</translation></message>
+<message><source>扫描仪上另有 {0} 个项目无法读取，未列出</source><translation>Mais {0} projetos no scanner não podem ser lidos e não são listados</translation></message>
 <message><source>扫描仪固件</source><translation>Firmware do scanner</translation></message>
 <message><source>扫描仪地址</source><translation>Endereço do scanner</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目</source><translation>O scanner recusou-se a excluir {0} dos projetos</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目：{1}</source><translation>O scanner recusou-se a excluir {0} dos projetos: {1}</translation></message>
+<message><source>扫描仪拒绝格式化：{0}</source><translation>O scanner recusou-se a formatar o cartão: {0}</translation></message>
+<message><source>扫描仪拒绝重命名此项目</source><translation>O scanner recusou-se a renomear este projeto</translation></message>
+<message><source>扫描仪拒绝重命名：{0}</source><translation>O scanner recusou a renomeação: {0}</translation></message>
+<message><source>扫描仪没有回答，不知 {0} 个项目是否已删除</source><translation>O scanner não respondeu sobre {0} dos projetos: não se sabe se foram excluídos</translation></message>
+<message><source>扫描仪没有回答，不知存储卡是否已格式化</source><translation>O scanner não respondeu: não se sabe se o cartão foi formatado</translation></message>
+<message><source>扫描仪没有回答，不知是否已重命名</source><translation>O scanner não respondeu: não se sabe se o projeto foi renomeado</translation></message>
 <message><source>扫描警告</source><translation>Aviso de escaneamento</translation></message>
 <message><source>拍照</source><translation>Tirar foto</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>Fotografando. Mantenha firme</translation></message>
@@ -211,6 +221,8 @@
 <message><source>暂无此故障的说明</source><translation>Não há descrição desta falha.</translation></message>
 <message><source>暂无项目</source><translation>Ainda não há projetos</translation></message>
 <message><source>更新</source><translation>Atualizar</translation></message>
+<message><source>替换</source><translation>Substituir</translation></message>
+<message><source>替换手机上的副本？</source><translation>Substituir a cópia no telefone?</translation></message>
 <message><source>最大点数</source><translation>Máximo de pontos</translation></message>
 <message><source>最新在前</source><translation>Recentes primeiro</translation></message>
 <message><source>最新版本：</source><translation>Última versão: </translation></message>
@@ -240,6 +252,7 @@
 <message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>Formatando…&#10;Não use o scanner</translation></message>
 <message><source>正在识别扫描仪…</source><translation>Identificando o scanner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>Este módulo não tem leituras</translation></message>
+<message><source>此点云不完整：文件只有 {0} 个点，应有 {1} 个</source><translation>Esta nuvem está incompleta: o arquivo tem {0} de seus {1} pontos</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>Este dispositivo não suporta OpenGL ES 3.1. A digitalização não é afetada.</translation></message>
 <message><source>每次开始扫描时也会发送给设备</source><translation>Também é enviado ao scanner no início de cada varredura</translation></message>
 <message><source>测试点云</source><translation>Nuvem de teste</translation></message>

@@ -154,13 +154,23 @@
 <message><source>惯导模式</source><translation>Инерциальный режим</translation></message>
 <message><source>手动输入模式</source><translation>Ручной ввод</translation></message>
 <message><source>手机</source><translation>Телефон</translation></message>
+<message><source>手机上名为“{0}”的副本可能来自扫描仪上另一个同名项目。下载会替换它。</source><translation>Копия «{0}» на телефоне может относиться к другому проекту сканера с тем же именем. Загрузка заменит её.</translation></message>
 <message><source>手机网络</source><translation>Телефон</translation></message>
 <message><source>打开三维视图</source><translation>Открыть 3D-вид</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>Включите сканер и выберите его сеть Wi-Fi.</translation></message>
 <message><source>扫描</source><translation>Сканирование</translation></message>
 <message><source>扫描仪</source><translation>Сканер</translation></message>
+<message><source>扫描仪上另有 {0} 个项目无法读取，未列出</source><translation>Ещё проекты на сканере не удалось прочитать, и они не показаны: {0}</translation></message>
 <message><source>扫描仪固件</source><translation>Прошивка сканера</translation></message>
 <message><source>扫描仪地址</source><translation>Адрес сканера</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目</source><translation>Сканер отказался удалить проекты ({0})</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目：{1}</source><translation>Сканер отказался удалить проекты ({0}): {1}</translation></message>
+<message><source>扫描仪拒绝格式化：{0}</source><translation>Сканер отказался форматировать карту: {0}</translation></message>
+<message><source>扫描仪拒绝重命名此项目</source><translation>Сканер отказался переименовать этот проект</translation></message>
+<message><source>扫描仪拒绝重命名：{0}</source><translation>Сканер отказался переименовать проект: {0}</translation></message>
+<message><source>扫描仪没有回答，不知 {0} 个项目是否已删除</source><translation>Сканер не ответил по проектам ({0}): неизвестно, удалены ли они</translation></message>
+<message><source>扫描仪没有回答，不知存储卡是否已格式化</source><translation>Сканер не ответил: неизвестно, отформатирована ли карта</translation></message>
+<message><source>扫描仪没有回答，不知是否已重命名</source><translation>Сканер не ответил: неизвестно, переименован ли проект</translation></message>
 <message><source>扫描警告</source><translation>Предупреждение</translation></message>
 <message><source>拍照</source><translation>Сделать снимок</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>Съёмка. Держите сканер неподвижно</translation></message>
@@ -211,6 +221,8 @@
 <message><source>暂无此故障的说明</source><translation>Описание этого сбоя недоступно.</translation></message>
 <message><source>暂无项目</source><translation>Проектов пока нет</translation></message>
 <message><source>更新</source><translation>Обновить</translation></message>
+<message><source>替换</source><translation>Заменить</translation></message>
+<message><source>替换手机上的副本？</source><translation>Заменить копию на телефоне?</translation></message>
 <message><source>最大点数</source><translation>Максимум точек</translation></message>
 <message><source>最新在前</source><translation>Сначала новые</translation></message>
 <message><source>最新版本：</source><translation>Последняя версия: </translation></message>
@@ -240,6 +252,7 @@
 <message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>Форматирование…&#10;Не выполняйте никаких действий</translation></message>
 <message><source>正在识别扫描仪…</source><translation>Определение сканера…</translation></message>
 <message><source>此模块没有更多数据</source><translation>У этого модуля нет показаний</translation></message>
+<message><source>此点云不完整：文件只有 {0} 个点，应有 {1} 个</source><translation>Облако неполное: в файле {0} из {1} точек</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>Это устройство не поддерживает OpenGL ES 3.1. На сканирование это не влияет.</translation></message>
 <message><source>每次开始扫描时也会发送给设备</source><translation>Также передаётся сканеру в начале каждого сканирования</translation></message>
 <message><source>测试点云</source><translation>Тестовое облако</translation></message>

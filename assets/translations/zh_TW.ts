@@ -154,13 +154,23 @@
 <message><source>惯导模式</source><translation>慣導模式</translation></message>
 <message><source>手动输入模式</source><translation>手動輸入模式</translation></message>
 <message><source>手机</source><translation>手機</translation></message>
+<message><source>手机上名为“{0}”的副本可能来自扫描仪上另一个同名项目。下载会替换它。</source><translation>手機上名為「{0}」的副本可能來自掃描儀上另一個同名專案。下載會取代它。</translation></message>
 <message><source>手机网络</source><translation>手機網路</translation></message>
 <message><source>打开三维视图</source><translation>開啟三維視圖</translation></message>
 <message><source>打开扫描仪，然后加入它的 Wi-Fi 网络。</source><translation>開啟掃描儀，然後加入它的 Wi-Fi 網路。</translation></message>
 <message><source>扫描</source><translation>掃描</translation></message>
 <message><source>扫描仪</source><translation>掃描儀</translation></message>
+<message><source>扫描仪上另有 {0} 个项目无法读取，未列出</source><translation>掃描儀上另有 {0} 個專案無法讀取，未列出</translation></message>
 <message><source>扫描仪固件</source><translation>掃描儀韌體</translation></message>
 <message><source>扫描仪地址</source><translation>掃描儀位址</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目</source><translation>掃描儀拒絕刪除 {0} 個專案</translation></message>
+<message><source>扫描仪拒绝删除 {0} 个项目：{1}</source><translation>掃描儀拒絕刪除 {0} 個專案：{1}</translation></message>
+<message><source>扫描仪拒绝格式化：{0}</source><translation>掃描儀拒絕格式化：{0}</translation></message>
+<message><source>扫描仪拒绝重命名此项目</source><translation>掃描儀拒絕重新命名此專案</translation></message>
+<message><source>扫描仪拒绝重命名：{0}</source><translation>掃描儀拒絕重新命名：{0}</translation></message>
+<message><source>扫描仪没有回答，不知 {0} 个项目是否已删除</source><translation>掃描儀沒有回應，不知 {0} 個專案是否已刪除</translation></message>
+<message><source>扫描仪没有回答，不知存储卡是否已格式化</source><translation>掃描儀沒有回應，不知記憶卡是否已格式化</translation></message>
+<message><source>扫描仪没有回答，不知是否已重命名</source><translation>掃描儀沒有回應，不知是否已重新命名</translation></message>
 <message><source>扫描警告</source><translation>掃描警告</translation></message>
 <message><source>拍照</source><translation>拍照</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>拍照中，請保持裝置穩定</translation></message>
@@ -211,6 +221,8 @@
 <message><source>暂无此故障的说明</source><translation>暫無此故障的說明</translation></message>
 <message><source>暂无项目</source><translation>尚無專案</translation></message>
 <message><source>更新</source><translation>更新</translation></message>
+<message><source>替换</source><translation>取代</translation></message>
+<message><source>替换手机上的副本？</source><translation>取代手機上的副本？</translation></message>
 <message><source>最大点数</source><translation>最大點數</translation></message>
 <message><source>最新在前</source><translation>最新在前</translation></message>
 <message><source>最新版本：</source><translation>最新版本：</translation></message>
@@ -240,6 +252,7 @@
 <message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>正在格式化中...&#10;請勿進行操作</translation></message>
 <message><source>正在识别扫描仪…</source><translation>正在識別掃描儀…</translation></message>
 <message><source>此模块没有更多数据</source><translation>此模組沒有更多資料</translation></message>
+<message><source>此点云不完整：文件只有 {0} 个点，应有 {1} 个</source><translation>此點雲不完整：檔案只有 {0} 個點，應有 {1} 個</translation></message>
 <message><source>此设备不支持 OpenGL ES 3.1。扫描不受影响。</source><translation>此裝置不支援 OpenGL ES 3.1。掃描不受影響。</translation></message>
 <message><source>每次开始扫描时也会发送给设备</source><translation>每次開始掃描時也會傳送給裝置</translation></message>
 <message><source>测试点云</source><translation>測試點雲</translation></message>

@@ -34,6 +34,13 @@ bool PartialFile::Append(const QByteArray& bytes) {
     return _file.isOpen() && _file.write(bytes) == bytes.size();
 }
 
+bool PartialFile::Holds(const std::function<bool(QIODevice& file)>& test) {
+    if (!_file.isOpen() || !_file.flush() || !_file.seek(0))
+        return false;
+    const bool holds = test(_file);
+    return _file.seek(_file.size()) && holds;
+}
+
 bool PartialFile::Commit() {
     // QFile::rename refuses to replace a file, and removing it first could lose both.
     const bool committed = _file.isOpen() && _file.flush() && fsync(_file.handle()) == 0 &&

@@ -2,6 +2,8 @@
 
 #include <QTemporaryFile>
 
+#include <functional>
+
 namespace Engine {
 
 /// A save or a download on its way to `path`: a hidden file beside it, readable by its owner alone, which goes with
@@ -20,6 +22,9 @@ public:
 
     /// The first bytes written.
     const QByteArray& Head() const { return _head; }
+
+    /// What `test` says of all that was written, read from its start.
+    bool Holds(const std::function<bool(QIODevice& file)>& test);
 
     /// Puts the file in the place of `path`, in one step.
     bool Commit();

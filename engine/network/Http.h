@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <map>
+
+class QIODevice;
 #include <memory>
 
 namespace Engine {
@@ -41,6 +43,10 @@ struct HttpRequest {
 
     /// May refuse a download by its first bytes, before it replaces `filePath`.
     std::function<bool(const QByteArray& head)> acceptFile;
+
+    /// For a download whose reply has no length, chunked or ended by its close, where only the bytes themselves can say
+    /// whether they are all: reads them from the start. Without it such a reply fails, as it may have been cut.
+    std::function<bool(QIODevice& file)> provesWhole;
 
     /// From 0 to 1: of the request's body when it has one, else of the reply's.
     std::function<void(float fraction)> onProgress;

@@ -75,11 +75,13 @@ public:
 
 private:
     void Send(QNetworkAccessManager& manager, const QUrl& url) {
-        if (!_request.filePath.isEmpty())
-            _file.emplace(_request.filePath);
-
         QNetworkRequest request(url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        if (!_request.filePath.isEmpty()) {
+            _file.emplace(_request.filePath);
+            // Qt leaves an encoding that it was not asked for undecoded, so the bytes counted are the bytes sent.
+            request.setRawHeader("Accept-Encoding", "identity");
+        }
         for (const auto& [name, value] : _request.headers)
             request.setRawHeader(name.toUtf8(), value.toUtf8());
         if (_request.body.isEmpty() && _request.method == "POST")
@@ -154,16 +156,26 @@ private:
             Finish(HttpFailure::Connection, "The reply was cut short");
         else if (_file && _request.acceptFile && !_request.acceptFile(_file->Head()))
             Finish(HttpFailure::Content, "The reply is not the file that was asked for");
+        else if (_file && IsEndUnproven() && !(_request.provesWhole && _file->Holds(_request.provesWhole)))
+            Finish(HttpFailure::Connection, "The reply has no length, and its bytes do not show that they are all");
         else if (_file && !_file->Commit())
             Finish(HttpFailure::Content, _file->ErrorText());
         else
             Finish(HttpFailure::None, {});
     }
 
-    /// Qt 6.4 reports no error when the close comes together with the last bytes.
+    /// Qt 6.4 reports no error when the close comes together with the last bytes. The length is of the bytes sent,
+    /// which a file download counts, but not a reply in memory that Qt has decoded.
     bool IsCutShort() const {
-        return !_reply->hasRawHeader("Content-Encoding") &&
+        return (_file || !_reply->hasRawHeader("Content-Encoding")) &&
                _received < _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    }
+
+    /// Whether the reply may have ended only by the close of its connection, as one that was cut would. Qt 6.4 takes a
+    /// chunked reply for whole when the close comes with its last bytes, even without the chunk that ends it.
+    bool IsEndUnproven() const {
+        return !_reply->hasRawHeader("Content-Length") &&
+               !_reply->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
     }
 
     int Status() const { return _reply ? _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0; }

@@ -34,6 +34,7 @@ Album::Album(Engine::Scene& scene, Windows& windows, SharedDialogs& dialogs, Vie
       deleteDialog(&scene.Create<UI::ConfirmationDialog>("DeleteDialog")),
       formatDialog(&scene.Create<UI::ConfirmationDialog>("FormatConfirmationDialog")),
       formatWaitingDialog(&scene.Create<UI::ConfirmationDialog>("FormatWaitingDialog")),
+      replaceDialog(&scene.Create<UI::ConfirmationDialog>("ReplaceDialog")),
       replay(&scene.Create<Replay>("Replay", windows, view)) {
     panel = &scene.Create<UI::AlbumPanel>("AlbumPanel", UI::AlbumLinks{.window = windows.album,
                                                                        .loginPanel = windows.home,
@@ -45,6 +46,7 @@ Album::Album(Engine::Scene& scene, Windows& windows, SharedDialogs& dialogs, Vie
                                                                        .RenameDialog = *renameDialog,
                                                                        .FormatConfirmationDialog = *formatDialog,
                                                                        .FormatWaitingDialog = *formatWaitingDialog,
+                                                                       .ReplaceDialog = *replaceDialog,
                                                                        .progressDialog = *dialogs.progress,
                                                                        .toast = *dialogs.toast,
                                                                        .Toast2 = *dialogs.toast2});
@@ -120,9 +122,9 @@ void Album::AskToDelete() {
     deleteDialog->SetMessage(LocaleManager::tr("删除后无法恢复：") + '\n' + NameLines(projects));
     deleteDialog->SetBtnYesText(LocaleManager::tr("删除"));
     deleteDialog->OnNo.AddListener(panel, [this] { deleteDialog->TurnOff(); });
-    deleteDialog->OnYes.AddListener(panel, [this] {
+    deleteDialog->OnYes.AddListener(panel, [this, projects] {
         deleteDialog->TurnOff();
-        panel->OnBtnDeleteClicked();
+        panel->OnBtnDeleteClicked(projects);
     });
     deleteDialog->TurnOn();
 }

@@ -27,6 +27,7 @@ public:
     SCENE_REFERENCE(Quorvel::UI::ConfirmationDialog, deleteDialog)
     SCENE_REFERENCE(Quorvel::UI::ConfirmationDialog, formatDialog)
     SCENE_REFERENCE(Quorvel::UI::ConfirmationDialog, formatWaitingDialog)
+    SCENE_REFERENCE(Quorvel::UI::ConfirmationDialog, replaceDialog)
     SCENE_REFERENCE(Quorvel::UI::AlbumPanel, panel)
     SCENE_REFERENCE(Quorvel::Screens::Replay, replay)
 

@@ -20,6 +20,11 @@ Item {
         destructive: true
     }
     ConfirmationDialogView {
+        dialog: root.album.replaceDialog
+        destructive: true
+        iconName: "download"
+    }
+    ConfirmationDialogView {
         dialog: root.album.formatWaitingDialog
         title: qsTr("格式化存储卡")
         iconName: "sd-card"

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Quorvel
 
 /// The list, or why it is empty.
@@ -9,10 +10,33 @@ Item {
     readonly property AlbumList list: album.panel.list
     readonly property bool onPhone: album.tabLocal.isOn
     readonly property bool unavailable: list.unavailable.visible
+    readonly property Scheme colors: Theme.of(root)
 
+    RowLayout {
+        id: incomplete
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: root.list.incomplete.visible
+        spacing: Theme.gap
+
+        Icon {
+            size: Theme.smallIcon
+            name: "warning"
+            tint: root.colors.warning
+        }
+        Label {
+            Layout.fillWidth: true
+            widget: root.list.incomplete
+            font: Theme.captionFont
+        }
+    }
     RecyclingList {
         id: rows
-        anchors.fill: parent
+        anchors.top: incomplete.visible ? incomplete.bottom : parent.top
+        anchors.topMargin: incomplete.visible ? Theme.smallGap : 0
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         widget: root.list.view
         visible: !spinner.visible
         // A row that is made ahead of time would ask the scanner for its picture.

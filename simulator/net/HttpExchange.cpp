@@ -12,10 +12,11 @@ bool IsDownload(const HttpReply& reply) {
     return reply.contentType == "application/octet-stream" || reply.contentType.startsWith("image/");
 }
 
-QByteArray Head(const HttpReply& reply) {
+QByteArray Head(const HttpReply& reply, bool withLength) {
+    const QByteArray length =
+        withLength ? "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n" : QByteArray();
     return "HTTP/1.1 " + QByteArray::number(reply.status) + (reply.status < 400 ? " OK" : " Error") +
-           "\r\nContent-Type: " + reply.contentType + "\r\nContent-Length: " + QByteArray::number(reply.body.size()) +
-           "\r\nConnection: close\r\n\r\n";
+           "\r\nContent-Type: " + reply.contentType + "\r\n" + length + "Connection: close\r\n\r\n";
 }
 
 } // namespace
@@ -73,7 +74,7 @@ void HttpExchange::Reply(HttpReply reply) {
     }
     if (_faults.contains(Fault::Garbled))
         reply.body = "<html>{[: this is not what was asked for";
-    _output = Head(reply) + reply.body;
+    _output = Head(reply, !(_faults.contains(Fault::DownloadUnframed) && IsDownload(reply))) + reply.body;
     if (_faults.contains(Fault::DownloadCutShort) && IsDownload(reply))
         _output.chop((reply.body.size() + 1) / 2);
 

@@ -7,6 +7,9 @@
 namespace Simulator {
 namespace {
 
+/// Longer than the half minute that the app once waited for a format.
+constexpr std::chrono::seconds SlowFormatTime{40};
+
 HttpReply Reply(const Outcome& refusal) {
     return refusal ? Envelope(refusal->code, refusal->message) : Success();
 }
@@ -150,15 +153,23 @@ void ScannerApi::AddProjects() {
     Add("GET", "/project/get_list", [this](auto&) { return ListProjects(); });
     AddCommand("GET", "/project/rename", [this](auto& request) {
         const QString name = request.query.value("old_name");
+        if (_device.Has(Fault::RenameRefused))
+            return Outcome(Refusals::Failed);
         return IsBeingRecorded(name) ? Refusals::WrongState : _projects.Rename(name, request.query.value("new_name"));
     });
     AddCommand("GET", "/project/delete", [this](auto& request) {
         const QString name = request.query.value("project_name");
         return IsBeingRecorded(name) ? Refusals::WrongState : _projects.Remove(name);
     });
-    AddCommand("POST",
-               _device.software < QVersionNumber(4, 0) ? "/product/format_sd_card" : "/production/format_sd_card",
-               [this](auto& request) { return FormatCard(request.query.value("label")); });
+    const QString formatPath =
+        _device.software < QVersionNumber(4, 0) ? "/product/format_sd_card" : "/production/format_sd_card";
+    AddCommand("POST", formatPath, [this](auto& request) { return FormatCard(request.query.value("label")); });
+    _routes[formatPath].handler = [this, format = _routes[formatPath].handler](const HttpRequest& request) {
+        HttpReply reply = format(request);
+        if (_device.Has(Fault::FormatSlow))
+            reply.delay = SlowFormatTime;
+        return reply;
+    };
 
     // API 1 has a path for each preview, and gives only the job report by name.
     const bool isOld = _device.api.majorVersion() < 2;

@@ -79,6 +79,56 @@ TEST_F(HttpClientTest, AFailedDownloadLeavesTheOlderFileAndNothingElse) {
     EXPECT_EQ(Fetch({.url = server.Url(), .filePath = folder.filePath("missing/a")}).failure, HttpFailure::Content);
 }
 
+TEST_F(HttpClientTest, ADownloadIsKeptOnlyWhenItsEndIsProven) {
+    const QByteArray whole = QByteArray("cloud of points, ").repeated(400) + "END";
+    const QByteArray deflated = qCompress(whole).sliced(4); // Without Qt's own length before the zlib stream.
+    const auto cut = [](const QByteArray& bytes) { return bytes.first(bytes.size() / 2); };
+    const auto lengthOf = [](const QByteArray& body) {
+        return "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    };
+    const QByteArray head = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
+    const QByteArray encoded = head + lengthOf(deflated) + "Content-Encoding: deflate\r\n\r\n";
+    const QByteArray chunked =
+        head + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(whole.size(), 16) + "\r\n";
+    const auto provesWhole = [](QIODevice& bytes) { return bytes.readAll().endsWith("END"); };
+    struct Case {
+        const char* name;
+        QByteArray answer;
+        bool withJudge;
+        std::optional<QByteArray> kept;
+    };
+    const Case cases[] = {
+        {"with its length", head + lengthOf(whole) + "\r\n" + whole, false, whole},
+        {"with its length, cut", head + lengthOf(whole) + "\r\n" + cut(whole), false, {}},
+        {"with its length, cut after the head", head + lengthOf(whole) + "\r\n", false, {}},
+        {"encoded, with its length", encoded + deflated, false, deflated},
+        {"encoded, with its length, cut", encoded + cut(deflated), false, {}},
+        {"chunked, shown whole", chunked + whole + "\r\n0\r\n\r\n", true, whole},
+        {"chunked, cut", chunked + cut(whole), true, {}},
+        {"chunked, unjudged", chunked + whole + "\r\n0\r\n\r\n", false, {}},
+        {"without a length, shown whole", head + "\r\n" + whole, true, whole},
+        {"without a length, cut", head + "\r\n" + cut(whole), true, {}},
+        {"without a length, cut after the head", head + "\r\n", true, {}},
+        {"without a length, unjudged", head + "\r\n" + whole, false, {}},
+    };
+    for (const auto& [name, answer, withJudge, kept] : cases) {
+        SCOPED_TRACE(name);
+        WritePrivateFile(file, "older");
+        server.requests.clear();
+        server.AnswerWith(answer);
+        HttpRequest request{.url = server.Url(), .filePath = file};
+        if (withJudge)
+            request.provesWhole = provesWhole;
+        EXPECT_EQ(Fetch(request).Succeeded(), kept.has_value());
+        if (kept)
+            EXPECT_TRUE(ReadFile(file) == *kept);
+        else
+            ExpectOnlyTheOlderFile();
+        // Else Qt would decode the body, and the length would no longer be of the bytes that came.
+        EXPECT_THAT(server.requests.at(0).head.toLower(), HasText("accept-encoding: identity\r\n"));
+    }
+}
+
 // Qt 6.4 can miss the cut when the head, the chunks and the close all come at once; here the close comes later.
 TEST_F(HttpClientTest, AChunkedDownloadThatBreaksOffFails) {
     bool active = false;

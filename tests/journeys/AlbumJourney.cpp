@@ -2,9 +2,11 @@
 #include "engine/core/Files.h"
 #include "tests/journeys/pages/AlbumPage.h"
 #include "tests/support/AlbumApp.h"
+#include "tests/support/Clouds.h"
 #include "tests/support/LiveApp.h"
 #include "tests/support/StatusBuilder.h"
 
+#include <QDateTime>
 #include <QDir>
 
 namespace Testing {
@@ -47,8 +49,23 @@ TEST_P(AlbumJourney, DownloadsReplaysRenamesAndDeletes) {
     Screenshot("album-downloading");
     scanner.SetFault(Simulator::Fault::Slow, false);
     page.EndTransfer("下载完成");
-    EXPECT_EQ(Engine::ReadFile(Settings::localProjectDirPath + '/' + name + "/Preview.pcd"),
-              Engine::ReadFile(scanner.ProjectFolder(name) + "/Preview.pcd"));
+    const QString copy = Settings::localProjectDirPath + '/' + name + "/Preview.pcd";
+    const auto whole = Engine::ReadFile(scanner.ProjectFolder(name) + "/Preview.pcd");
+    EXPECT_EQ(Engine::ReadFile(copy), whole);
+
+    // Without a length only the cloud's own header can tell a cut reply from a whole one.
+    scanner.SetFault(Simulator::Fault::DownloadUnframed);
+    scanner.SetFault(Simulator::Fault::DownloadCutShort);
+    page.Download(name);
+    See(Translated("下载失败"));
+    Screenshot("album-download-cut");
+    Tap(app.dialogs.progress->BtnExit);
+    EXPECT_EQ(Engine::ReadFile(copy), whole);
+    scanner.SetFault(Simulator::Fault::DownloadCutShort, false);
+    page.Download(name);
+    page.EndTransfer("下载完成");
+    scanner.SetFault(Simulator::Fault::DownloadUnframed, false);
+    EXPECT_EQ(Engine::ReadFile(copy), whole);
 
     Settings::viewMode = ViewMode::FPV;
     Tap(album.btnExit);
@@ -83,6 +100,35 @@ TEST_P(AlbumJourney, DownloadsReplaysRenamesAndDeletes) {
     Screenshot("album-scanner-empty");
 }
 
+TEST_P(AlbumJourney, AsksBeforeACopyGivesWayToAnotherProjectOfItsName) {
+    ASSERT_TRUE(WaitForStatus());
+    const QString name = scanner.Projects().first();
+    const QString copy = Settings::localProjectDirPath + '/' + name + "/Preview.pcd";
+    Tap(Translated("相册"));
+    page.AwaitPictures();
+    page.Download(name);
+    page.EndTransfer("下载完成");
+    const auto first = Engine::ReadFile(copy);
+
+    // Another scan is given the name of one that is gone.
+    page.Delete(name);
+    scanner.AddProject(name, QDateTime::currentSecsSinceEpoch());
+    Tap(album.btnRefresh);
+    page.AwaitPictures();
+    page.Replay(name, AlbumPage::Tab::Device);
+    See(album.replaceDialog->BtnYes);
+    Screenshot("album-replace-copy");
+    Tap(album.replaceDialog->BtnNo);
+    EXPECT_EQ(Engine::ReadFile(copy), first);
+
+    page.Download(name);
+    Tap(album.replaceDialog->BtnYes);
+    page.EndTransfer("下载完成");
+    EXPECT_EQ(Engine::ReadFile(copy), Engine::ReadFile(scanner.ProjectFolder(name) + "/Preview.pcd"));
+    page.Replay(name, AlbumPage::Tab::Device);
+    See(album.replay->btnBack);
+}
+
 INSTANTIATE_TEST_SUITE_P(Api, AlbumJourney, testing::Values("v3.9", "v4.3"),
                          [](const auto& info) { return std::to_string(info.index + 1); });
 
@@ -97,6 +143,12 @@ TEST_F(AlbumStatesJourney, ShowsOddProjectsAndEveryDialog) {
     See(Translated("无法读取项目列表"));
     Screenshot("album-unavailable");
 
+    Tap(album.btnRefresh);
+    Http().Reply("get_list", R"({"code":0,"msg":"","data":[{"project_name":"Readable","project_size":1536,
+        "create_time":1750000000},{"project_name":"Sizeless","project_size":-1,"create_time":1750000000},7]})");
+    See(Panel().list.incomplete);
+    Screenshot("album-incomplete");
+
     QStringList names{"In progress", QString("<b>A very long name</b> ").repeated(12), "两行\n名称"};
     for (int k = 0; k < 200; ++k)
         names += Engine::Format("Site {0}", k);
@@ -107,7 +159,12 @@ TEST_F(AlbumStatesJourney, ShowsOddProjectsAndEveryDialog) {
     Enter(album.renameDialog->InputField, "Site 1");
     Tap(album.renameDialog->BtnYes);
     Screenshot("album-rename");
-    Tap(album.renameDialog->BtnNo);
+    Enter(album.renameDialog->InputField, "Site 1 east");
+    Tap(album.renameDialog->BtnYes);
+    Http().Reply("rename", R"({"code":-1,"msg":"the card is read-only","data":null})");
+    See(app.dialogs.toast->TextMessage);
+    Screenshot("album-rename-refused");
+    Http().Reply("get_list", ProjectListReply(names));
 
     Panel().list.ToggleAllAlbumCells(true);
     Screenshot("album-odd-names");
@@ -125,6 +182,9 @@ TEST_F(AlbumStatesJourney, ShowsOddProjectsAndEveryDialog) {
     See(album.formatWaitingDialog->window);
     Screenshot("album-formatting");
     Http().Fail("format_sd_card");
+    See(app.dialogs.toast2->TextMessage);
+    Screenshot("album-format-unknown");
+    Http().Reply("get_list", ProjectListReply(names));
 
     WriteData("LocalProject/Damaged/Preview.pcd", "not a cloud");
     Tap(album.tabLocal);
@@ -134,6 +194,16 @@ TEST_F(AlbumStatesJourney, ShowsOddProjectsAndEveryDialog) {
     Screenshot("replay-damaged");
     Tap(album.replay->btnBack);
     See(WithText("Damaged").In(Panel().list.view));
+
+    WriteData("LocalProject/Short/Preview.pcd", {});
+    WritePcd(DataPath("LocalProject/Short/Preview.pcd"), BuildingPoints(3000), "POINTS 6000\n" + PcdHeader);
+    Tap(album.tabDevice);
+    Tap(album.tabLocal);
+    Tap(WithText("Short"));
+    Tap(Panel().BtnReplay);
+    See(app.dialogs.toast->TextMessage);
+    Screenshot("replay-incomplete");
+    Tap(album.replay->btnBack);
 }
 
 } // namespace

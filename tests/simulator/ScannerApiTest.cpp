@@ -187,6 +187,10 @@ TEST(SimulatedApi, SpoilsItsRepliesOnDemand) {
     EXPECT_TRUE(downloadWith(Fault::HangsUp).failed);
     EXPECT_NE(downloadWith(Fault::Refusing).Code(), 0);
     EXPECT_TRUE(ParseJson(downloadWith(Fault::Garbled).body).is_discarded());
+    EXPECT_EQ(downloadWith(Fault::DownloadUnframed).body, whole);
+    scanner.SetFault(Fault::RenameRefused);
+    EXPECT_NE(Get(scanner.ApiPort(), "/api/v2/project/rename?old_name=a&new_name=b").Code(), 0);
+    scanner.SetFault(Fault::RenameRefused, false);
 
     scanner.Answer("/file/download", HttpReply{.body = "scripted"});
     EXPECT_EQ(Download(scanner, "a", "Preview.pcd").body, "scripted");

@@ -125,16 +125,18 @@ bool RefuseEnvelope(const QByteArray& head) {
 }
 
 void DownloadFile(const QString& url, const QString& filePath, const QString& method, CompleteCallback completeCallback,
-                  ProcessCallback processCallback, FileFilter acceptFile) {
+                  ProcessCallback processCallback, FileFilter acceptFile, WholeTest provesWhole) {
     const auto report = [completeCallback](bool success, const DownloadHandler&) { Call(completeCallback, success); };
-    DownloadFile(url, filePath, method, report, std::move(processCallback), std::move(acceptFile));
+    DownloadFile(url, filePath, method, report, std::move(processCallback), std::move(acceptFile),
+                 std::move(provesWhole));
 }
 
 void DownloadFile(const QString& url, const QString& filePath, const QString& method, HandlerCallback completeCallback,
-                  ProcessCallback processCallback, FileFilter acceptFile) {
+                  ProcessCallback processCallback, FileFilter acceptFile, WholeTest provesWhole) {
     HttpRequest request = MakeTransfer(url, method, processCallback);
     request.filePath = filePath;
     request.acceptFile = std::move(acceptFile);
+    request.provesWhole = std::move(provesWhole);
     SendDownload(std::move(request), [completeCallback](bool success, const HttpResponse&, const auto& handler) {
         Call(completeCallback, success, handler);
     });

@@ -35,6 +35,9 @@ using ProcessCallback = std::function<void(int percent)>;
 /// Judges a download by its first bytes.
 using FileFilter = std::function<bool(const QByteArray& head)>;
 
+/// Judges whether a download that came without a length is all there, by reading it from its start.
+using WholeTest = std::function<bool(QIODevice& file)>;
+
 /// `url` with a query, each name and value percent-encoded. The one way to put a value into a URL.
 QString WithQuery(const QString& url, const std::vector<std::pair<QString, QString>>& parameters);
 
@@ -56,11 +59,12 @@ Engine::Task<std::optional<Engine::Json>> GetRequestAsync(QString url);
 /// A FileFilter for the scanner's downloads, which answer with an envelope when they have no file to give.
 bool RefuseEnvelope(const QByteArray& head);
 
-// To a file, which is replaced only by a whole download that `acceptFile` lets pass.
+// To a file, which is replaced only by a whole download that `acceptFile` lets pass. A reply without a length is
+// whole only when `provesWhole` says so.
 void DownloadFile(const QString& url, const QString& filePath, const QString& method, CompleteCallback completeCallback,
-                  ProcessCallback processCallback = {}, FileFilter acceptFile = {});
+                  ProcessCallback processCallback = {}, FileFilter acceptFile = {}, WholeTest provesWhole = {});
 void DownloadFile(const QString& url, const QString& filePath, const QString& method, HandlerCallback completeCallback,
-                  ProcessCallback processCallback = {}, FileFilter acceptFile = {});
+                  ProcessCallback processCallback = {}, FileFilter acceptFile = {}, WholeTest provesWhole = {});
 
 /// To memory.
 void DownloadFile(const QString& url, const QString& method, ResponseCallback completeCallback,

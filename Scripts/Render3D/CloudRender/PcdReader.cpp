@@ -151,6 +151,24 @@ void DecodeRecords(std::span<const std::uint8_t> bytes, std::vector<DroxPoint>& 
 
 } // namespace
 
+std::optional<PcdRecords> CountPcdRecords(QIODevice& file) {
+    try {
+        const auto header = ReadHeader(file);
+        if (!header)
+            return std::nullopt;
+        CheckLayout(*header);
+        return PcdRecords{DeclaredRecords(*header), (file.size() - file.pos()) / RecordSize};
+    } catch (const Engine::Error& error) {
+        LOG::LogWarn(QString("PCD file: ") + error.what());
+        return std::nullopt;
+    }
+}
+
+bool HoldsDeclaredPoints(QIODevice& file) {
+    const auto records = CountPcdRecords(file);
+    return records && records->declared && !records->IsShort();
+}
+
 std::vector<DroxPoint> ReadPcd(QIODevice& file, std::size_t mostPoints) {
     const auto header = ReadHeader(file);
     if (!header)

@@ -7,12 +7,30 @@
 
 namespace Quorvel::UI {
 
-bool AlbumLinks::RefuseWhileBusy() const {
+namespace {
+
+using Types::StateRecordType;
+
+bool IsIn(StateRecordType first, StateRecordType last) {
     const auto& status = SystemMonitor::systemInfo;
-    const bool isBusy = status && status->record.statusCode == static_cast<int>(Types::StateRecordType::StateRecord);
+    return status && status->record.statusCode >= static_cast<int>(first) &&
+           status->record.statusCode <= static_cast<int>(last);
+}
+
+} // namespace
+
+bool AlbumLinks::RefuseWhileBusy() const {
+    const bool isBusy = IsIn(StateRecordType::StateRecord, StateRecordType::StateRecord);
     if (isBusy)
         toast.ShowMessage(LocaleManager::tr("作业中，禁止此操作"), 2);
     return isBusy;
+}
+
+bool AlbumLinks::RefuseWhileWorking() const {
+    const bool isWorking = IsIn(StateRecordType::StateInit, StateRecordType::StateForceSave);
+    if (isWorking)
+        toast.ShowMessage(LocaleManager::tr("作业中，禁止此操作"), 2);
+    return isWorking;
 }
 
 } // namespace Quorvel::UI

@@ -30,12 +30,18 @@ struct AlbumLinks {
     ProjectNameDialog& RenameDialog;
     ConfirmationDialog& FormatConfirmationDialog;
     ConfirmationDialog& FormatWaitingDialog;
+    /// Asks before a download replaces a phone copy that may be of another project.
+    ConfirmationDialog& ReplaceDialog;
     ProgressDialog& progressDialog;
     Toast& toast;
     Toast& Toast2;
 
     /// True, after a toast that says so, while the scanner records.
     bool RefuseWhileBusy() const;
+
+    /// The same from the start of a scan to the end of its saving, while the project in use is not yet whole on the
+    /// card: a download would take a part of it, a delete or a format could cost it.
+    bool RefuseWhileWorking() const;
 };
 
 } // namespace Quorvel::UI

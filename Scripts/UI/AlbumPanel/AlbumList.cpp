@@ -26,6 +26,7 @@ void AlbumList::Refill() {
     ++_refills;
     waiting.SetActive(false);
     unavailable.SetActive(false);
+    incomplete.SetActive(false);
     if (Settings::storageType == Types::StorageType::Local)
         UpdateLocalProjects();
     else if (Settings::storageType == Types::StorageType::Device)
@@ -91,10 +92,10 @@ void AlbumList::UpdateDeviceProjects() {
     Utils::FastGet(url, {}, Guard([this, url, refill = _refills](bool success, const Engine::Json& reply) {
                        if (refill != _refills)
                            return;
-                       const bool isWhole = success && ReadDeviceProjects(url, reply);
-                       if (success && !isWhole)
+                       const bool isRead = success && ReadDeviceProjects(url, reply);
+                       if (success && !isRead)
                            _toast.ShowMessage(LocaleManager::tr("刷新失败"), 2);
-                       unavailable.SetActive(!isWhole);
+                       unavailable.SetActive(!isRead);
                        waiting.SetActive(false);
                    }));
 }
@@ -117,7 +118,12 @@ bool AlbumList::ReadDeviceProjects(const QString& url, const Engine::Json& reply
              .isOnRecord = project.name == recorded});
     }
     Reload();
-    return list.isComplete;
+    if (list.unreadable > 0) {
+        incomplete.SetText(
+            Engine::Format(LocaleManager::tr("扫描仪上另有 {0} 个项目无法读取，未列出"), list.unreadable));
+        incomplete.SetActive(true);
+    }
+    return list.isComplete || list.unreadable > 0;
 }
 
 void AlbumList::Add(ProjectInfo project) {

@@ -20,6 +20,8 @@ public:
     SCENE_VALUE(Engine::Widget, waiting)
     /// Active when the scanner's list could not be had.
     SCENE_VALUE(Engine::Widget, unavailable)
+    /// Active, and says how many, when the scanner listed projects that cannot be read and so are not shown.
+    SCENE_VALUE(Engine::TextWidget, incomplete)
 
     AlbumRecyclableScroller albumRecyclableScroller{view};
 

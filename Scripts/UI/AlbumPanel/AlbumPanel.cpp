@@ -49,7 +49,7 @@ void AlbumPanel::OnStart() {
 }
 
 void AlbumPanel::OnBtnDownloadClicked() {
-    if (_links.RefuseWhileBusy())
+    if (_links.RefuseWhileWorking())
         return;
     if (const ProjectRef project = TakeOnlySelected())
         _actions.Download(*project);
@@ -68,8 +68,14 @@ void AlbumPanel::OnBtnRenameClicked() {
 }
 
 void AlbumPanel::OnBtnDeleteClicked() {
-    if (const ProjectRefs projects = TakeSelection(); !projects.empty())
-        _actions.Delete(projects);
+    OnBtnDeleteClicked(list.GetAlbumCellCheckedList());
+}
+
+void AlbumPanel::OnBtnDeleteClicked(const ProjectRefs& projects) {
+    if (projects.empty() || (!projects.front()->localProject && _links.RefuseWhileWorking()))
+        return;
+    list.ToggleAllAlbumCells(false);
+    _actions.Delete(projects);
 }
 
 Engine::Task<> AlbumPanel::TimerStorageInfo() {

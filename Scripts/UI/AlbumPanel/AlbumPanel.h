@@ -46,6 +46,8 @@ public:
     void OnBtnRenameClicked();
     /// Deletes at once: asking first is for the scene.
     void OnBtnDeleteClicked();
+    /// Deletes the projects that a question named, though the list may have been read again while it stood.
+    void OnBtnDeleteClicked(const ProjectRefs& projects);
 
     void OnBtnFormat() { _card.Ask(); }
     void CheckTfCard() const { _card.Check(); }
@@ -63,7 +65,7 @@ private:
     ProjectRef TakeOnlySelected();
 
     ProjectActions _actions{_links, list};
-    ProjectRename _rename{_links.RenameDialog, list};
+    ProjectRename _rename{_links.RenameDialog, _links.toast, list};
     CardFormat _card{_links, list};
 };
 

@@ -7,13 +7,16 @@
 #include "Scripts/Settings.h"
 #include "Scripts/SystemMonitor.h"
 #include "Scripts/UI/AlbumPanel/AlbumList.h"
+#include "Scripts/UI/AlbumPanel/CommandOutcome.h"
 #include "Scripts/UI/Dialog/ConfirmationDialog.h"
 #include "Scripts/UI/Dialog/Toast.h"
 
 namespace Quorvel::UI {
 namespace {
 
-constexpr int FormatTimeout = 30;
+/// A format writes only the file system's tables, but a card may first erase all its blocks, which on the largest
+/// cards takes minutes.
+constexpr int FormatTimeout = 5 * 60;
 
 void Fill(ConfirmationDialog& dialog, const QString& message) {
     dialog.Reset();
@@ -50,7 +53,7 @@ void CardFormat::Ask() {
 
 bool CardFormat::Refuse() const {
     if (SystemMonitor::systemInfo)
-        return _links.RefuseWhileBusy();
+        return _links.RefuseWhileWorking();
     _links.Toast2.ShowMessage(LocaleManager::tr("尚未连接设备"), 2);
     return true;
 }
@@ -69,19 +72,20 @@ void CardFormat::Format() {
 
 void CardFormat::Finish(bool success, const Engine::Json& reply) {
     _links.FormatWaitingDialog.TurnOff();
-    if (!success)
-        return _links.Toast2.ShowMessage(LocaleManager::tr("尚未连接设备"), 2);
-
-    const auto envelope = Common::Envelope::From(reply);
-    if (!envelope || !envelope->Succeeded()) {
-        _links.Toast2.ShowMessage(LocaleManager::tr("格式化失败，请手动格式化为NTFS格式！"), 2);
-        LOG::Log("res=" + (envelope ? envelope->msg : QString()));
-        return;
+    const auto outcome = CommandOutcome::Of(success, reply);
+    if (outcome.IsDone()) {
+        _links.Toast2.ShowMessage(LocaleManager::tr("已完成格式化，请重新插拔存储卡！"), 2);
+        // The listed projects and their cached pictures are of the card as it was.
+        Utils::ClearDirectory(Settings::deviceProjectDirPath);
+    } else if (outcome.kind == CommandOutcome::Kind::Refused) {
+        LOG::Log("res=" + outcome.reason);
+        _links.Toast2.ShowMessage(outcome.RefusalText(LocaleManager::tr("扫描仪拒绝格式化：{0}"),
+                                                      LocaleManager::tr("格式化失败，请手动格式化为NTFS格式！")),
+                                  CommandOutcome::MessageSeconds);
+    } else {
+        _links.Toast2.ShowMessage(LocaleManager::tr("扫描仪没有回答，不知存储卡是否已格式化"),
+                                  CommandOutcome::MessageSeconds);
     }
-
-    _links.Toast2.ShowMessage(LocaleManager::tr("已完成格式化，请重新插拔存储卡！"), 2);
-    // The listed projects and their cached pictures are of the card as it was.
-    Utils::ClearDirectory(Settings::deviceProjectDirPath);
     _list.RefillIfOnDevice();
 }
 

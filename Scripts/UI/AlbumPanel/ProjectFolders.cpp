@@ -1,8 +1,11 @@
 #include "Scripts/UI/AlbumPanel/ProjectFolders.h"
 
+#include "Scripts/Common/JsonToken.h"
 #include "Scripts/Common/Log.h"
 #include "Scripts/Common/Utils.h"
 #include "Scripts/Settings.h"
+#include "engine/core/Error.h"
+#include "engine/core/Files.h"
 
 #include <QDir>
 #include <QUuid>
@@ -11,6 +14,8 @@ namespace Quorvel::UI::ProjectFolders {
 namespace {
 
 constexpr auto AsidePrefix = ".deleted-";
+/// Hidden, so that no listing of the copy's files shows it.
+constexpr auto OriginName = "/.origin.json";
 
 /// A link goes without what it points to.
 bool Discard(const QString& path) {
@@ -52,6 +57,30 @@ void RemoveAbandoned() {
     for (const QFileInfo& aside : saveDir.entryInfoList({AsidePrefix + QString('*')}, filter)) {
         if (!Discard(aside.filePath()))
             LOG::LogErr("Cannot remove " + aside.filePath());
+    }
+}
+
+bool IsCopyOf(const QString& folder, const ProjectInfo& project) {
+    if (project.localProject)
+        return false;
+    const auto origin = Engine::ParseJsonObject(Engine::ReadFile(folder + OriginName).value_or(QByteArray()));
+    const Common::JsonToken token(origin);
+    return token["project_name"].As<QString>() == project.projectName &&
+           token["create_time"].As<std::uint64_t>() == project.createTime;
+}
+
+void RecordOrigin(const QString& folder, const ProjectInfo& project) {
+    const QString path = folder + OriginName;
+    try {
+        if (project.localProject)
+            QFile::remove(path);
+        else
+            Engine::WritePrivateFile(path, Engine::ToCompactText({{"project_name", project.projectName.toStdString()},
+                                                                  {"create_time", project.createTime}})
+                                               .toUtf8());
+    } catch (const Engine::Error& error) {
+        // The copy is whole; it will only be asked about before it is replaced.
+        LOG::LogErr(QString("Cannot record where ") + folder + " came from: " + error.what());
     }
 }
 

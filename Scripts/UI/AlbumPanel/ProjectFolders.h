@@ -23,4 +23,11 @@ void RemoveAbandoned();
 /// Drops the cached picture of a scanner's project, which would otherwise stand for the next one of that name.
 void ForgetPicture(const ProjectInfo& project);
 
+/// Whether the phone's copy in `folder` came from this very project of the scanner, its name and its creation time.
+/// Not for a copy that does not say where it came from: one made before copies said so, or from the phone's list.
+bool IsCopyOf(const QString& folder, const ProjectInfo& project);
+
+/// Records where the copy in `folder` came from: `project` when it is the scanner's, else nowhere that is known.
+void RecordOrigin(const QString& folder, const ProjectInfo& project);
+
 } // namespace Quorvel::UI::ProjectFolders

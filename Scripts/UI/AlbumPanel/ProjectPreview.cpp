@@ -73,10 +73,10 @@ Engine::Task<std::optional<QImage>> LoadPicture(ProjectRef project) {
     if (auto stored = ReadStored(path))
         co_return stored;
 
-    // A local project's folder is never made here: that would bring back one that has just been deleted.
-    const bool hasFolder = folder && (project->localProject || Utils::SafeCreateDirectory(*folder));
-    if (Settings::serverIP.isEmpty())
+    // A copy shows only the picture that its download brought: the scanner's project of that name may be another.
+    if (project->localProject || Settings::serverIP.isEmpty())
         co_return std::nullopt;
+    const bool hasFolder = folder && Utils::SafeCreateDirectory(*folder);
 
     const bool stores = hasFolder && IsOldApi();
     const Engine::HttpRequest request{.method = "POST",

@@ -5,8 +5,10 @@
 #include "Scripts/DeviceApi.h"
 #include "Scripts/LocaleManager.h"
 #include "Scripts/UI/AlbumPanel/AlbumList.h"
+#include "Scripts/UI/AlbumPanel/CommandOutcome.h"
 #include "Scripts/UI/AlbumPanel/ProjectFolders.h"
 #include "Scripts/UI/Dialog/ProjectNameDialog.h"
+#include "Scripts/UI/Dialog/Toast.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -73,13 +75,19 @@ void ProjectRename::RenameOnDevice(const ProjectInfo& project, const QString& na
     const QString url =
         DeviceApi::Url(DeviceApi::ProjectRename, {{"old_name", project.projectName}, {"new_name", name}});
     const auto follow = [this, project, url](bool success, const Engine::Json& reply) {
-        const auto envelope = Common::Envelope::From(reply);
-        if (envelope && envelope->Succeeded()) {
+        const auto outcome = CommandOutcome::Of(success, reply);
+        if (outcome.IsDone()) {
             ProjectFolders::ForgetPicture(project);
-            _list.RefillIfOnDevice();
-        } else if (success) {
+        } else if (outcome.kind == CommandOutcome::Kind::Refused) {
             LOG::LogErr("Album rename refused ! url: " + url);
+            _toast.ShowMessage(outcome.RefusalText(LocaleManager::tr("扫描仪拒绝重命名：{0}"),
+                                                   LocaleManager::tr("扫描仪拒绝重命名此项目")),
+                               CommandOutcome::MessageSeconds);
+        } else {
+            _toast.ShowMessage(LocaleManager::tr("扫描仪没有回答，不知是否已重命名"), CommandOutcome::MessageSeconds);
         }
+        // Whatever happened, the list shows the names that the scanner has now.
+        _list.RefillIfOnDevice();
     };
     Utils::FastGet(url, {}, Guard(follow), Utils::DefaultTimeout, Utils::Resend::Never);
     _dialog.TurnOff();

@@ -7,11 +7,13 @@ namespace Quorvel::UI {
 
 class AlbumList;
 class ProjectNameDialog;
+class Toast;
 
 /// Asks for a project's new name, and gives it that name unless another project has it.
 class ProjectRename : public Engine::Lifetime {
 public:
-    ProjectRename(ProjectNameDialog& dialog, AlbumList& list) : _dialog(dialog), _list(list) {}
+    ProjectRename(ProjectNameDialog& dialog, Toast& toast, AlbumList& list)
+        : _dialog(dialog), _toast(toast), _list(list) {}
 
     void Ask(const ProjectRef& project);
 
@@ -21,6 +23,7 @@ private:
     void RenameOnDevice(const ProjectInfo& project, const QString& name);
 
     ProjectNameDialog& _dialog;
+    Toast& _toast;
     AlbumList& _list;
 };
 

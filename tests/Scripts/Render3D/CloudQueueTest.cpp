@@ -1,5 +1,6 @@
 #include "Scripts/Render3D/CloudRender/CloudQueue.h"
 
+#include "Scripts/Render3D/CloudRender/PcdReader.h"
 #include "engine/core/Error.h"
 #include "simulator/Scanner.h"
 #include "tests/support/Clouds.h"
@@ -121,6 +122,24 @@ TEST_F(CloudQueueTest, CountsTheRecordsByLengthWhereTheHeaderCountIsWrong) {
         queue.Push(WritePcd(DataPath("a.pcd"), NumberedPoints(5, 1), lines + PcdHeader));
         EXPECT_THAT(queue.points, ElementsAreArray(NumberedPoints(count, 1))) << lines;
         EXPECT_TRUE(log.Has(warning) && log.Lines().size() == 1) << lines;
+    }
+}
+
+TEST_F(CloudQueueTest, AFileShowsItselfWholeOnlyWithEveryRecordThatItsHeaderDeclares) {
+    const std::pair<QByteArray, bool> cases[] = {
+        {"POINTS 5\n" + PcdHeader, true},
+        {"POINTS 4\n" + PcdHeader, true},
+        {"WIDTH 5\nHEIGHT 1\n" + PcdHeader, true},
+        {"POINTS 6\n" + PcdHeader, false},
+        {"POINTS five\n" + PcdHeader, false},
+        {PcdHeader, false},
+        {"POINTS 5\nDATA binary_compressed\n", false},
+        {"POINTS 5\n", false},
+    };
+    for (const auto& [header, whole] : cases) {
+        QFile file(WritePcd(DataPath("a.pcd"), NumberedPoints(5), header));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(HoldsDeclaredPoints(file), whole) << header.toStdString();
     }
 }
 

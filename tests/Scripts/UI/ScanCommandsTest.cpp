@@ -123,7 +123,7 @@ TEST_F(ScanCommandsTest, OnlyANameThatTheScannerListsIsADuplicate) {
     const std::pair<QByteArray, bool> rows[] = {
         {ListReply(R"({"project_name":"x"},{"project_name":"Hall"},5)"), true},
         {ListReply(R"({"project_name":"hall"})"), false},
-        {ListReply(R"({"project_name":[]},{"project_name":"Hall"})"), false},
+        {ListReply(R"({"project_name":[]},{"project_name":"Hall"})"), true},
         {R"({"code":0,"data":"Hall"})", false},
         {Refused, false},
         {"<html>", false},
@@ -251,7 +251,7 @@ TEST_F(ScanResumeTest, ThePickerSortsByAgeAndShowsWhatItCanRead) {
     EXPECT_TRUE(picker.btnAsc.IsVisible() && !picker.btnDesc.IsVisible());
 
     OpenPicker(ListReply(Project("a", 3) + ',' + Project("negative", -1) + ',' + Project("b", 1)));
-    EXPECT_THAT(Names(), ElementsAre("a"));
+    EXPECT_THAT(Names(), ElementsAre("a", "b"));
     OpenPicker(ListReply(Project("a", 3) + ',' + Project("a", 2)));
     EXPECT_THAT(Names(), ElementsAre("a"));
     OpenPicker(ListReply(R"({"project_name":"late","project_size":0,"create_time":18446744073709551615})"));

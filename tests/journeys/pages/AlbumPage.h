@@ -22,8 +22,10 @@ public:
 
     void Download(const QString& name) { Act(_panel.BtnDownload, name); }
 
-    void Replay(const QString& name) {
-        ui.Tap(app.album.tabLocal);
+    enum class Tab { Phone, Device };
+
+    void Replay(const QString& name, Tab tab = Tab::Phone) {
+        ui.Tap(tab == Tab::Phone ? app.album.tabLocal : app.album.tabDevice);
         Act(_panel.BtnReplay, name);
     }
 

@@ -72,22 +72,37 @@ TEST_F(AlbumActionsTest, ButtonsFollowTheMarksOfRowsInViewOrNot) {
     EXPECT_THAT(enabled(), testing::Each(false));
 }
 
-TEST_F(AlbumActionsTest, OnlyRecordingRefusesDownloadReplayAndFormat) {
-    SetStatus(StatusBuilder().State(StateRecordType::StateRecord).Info());
+TEST_F(AlbumActionsTest, NothingMeetsAProjectThatTheScannerIsStillWorkingOn) {
     ListOnDevice({"a"});
-    Mark("a");
-    for (Engine::ButtonWidget* button : {&panel.BtnDownload, &panel.BtnReplay, &album.btnFormat}) {
-        toast.SetText({});
-        button->tap();
-        EXPECT_TRUE(Says(toast, "作业中，禁止此操作"));
+    const auto tries = [this] {
+        std::vector<bool> refused;
+        for (Engine::ButtonWidget* button :
+             {&panel.BtnDownload, &panel.BtnReplay, &panel.BtnDelete, &album.btnFormat}) {
+            toast.SetText({});
+            panel.list.ToggleAllAlbumCells(false);
+            Mark("a");
+            button->tap();
+            if (button == &panel.BtnDelete)
+                album.deleteDialog->BtnYes.tap();
+            refused.push_back(Says(toast, "作业中，禁止此操作"));
+        }
+        return refused;
+    };
+    // The phone holds no copy, so a replay downloads first.
+    for (const auto state : {StateRecordType::StateInit, StateRecordType::StateRecord, StateRecordType::StateSave,
+                             StateRecordType::StateForceSave}) {
+        SetStatus(StatusBuilder().State(state).Info());
+        EXPECT_THAT(tries(), testing::Each(true)) << static_cast<int>(state);
     }
     EXPECT_FALSE(progress.IsOn() || album.formatDialog->IsOn());
+    EXPECT_THAT(Http().Requests("Preview.pcd"), IsEmpty());
+    EXPECT_THAT(Http().Requests("delete"), IsEmpty());
 
-    SetStatus(StatusBuilder().State(StateRecordType::StateSave).Info());
-    panel.BtnDownload.tap();
-    Http().Progress("Preview.pcd", 0.5F);
-    EXPECT_EQ(progress.TextProgress.Text(), "50%");
-    EXPECT_FALSE(progress.BtnExit.IsInteractable());
+    SetStatus(StatusBuilder().State(StateRecordType::StateReady).Info());
+    EXPECT_THAT(tries(), testing::Each(false));
+    EXPECT_TRUE(album.formatDialog->IsOn());
+    EXPECT_EQ(Http().Requests("Preview.pcd").size(), 2U);
+    EXPECT_EQ(Http().Requests("delete").size(), 1U);
 }
 
 TEST_F(AlbumActionsTest, AFailedDownloadLeavesThePhoneAsItWas) {
@@ -97,6 +112,8 @@ TEST_F(AlbumActionsTest, AFailedDownloadLeavesThePhoneAsItWas) {
     for (const QString& name : Listed()) {
         for (const auto& reply : replies) {
             Act(panel.BtnDownload, name);
+            if (album.replaceDialog->IsOn())
+                album.replaceDialog->BtnYes.tap();
             reply ? Http().Reply("Preview.pcd", *reply) : Http().Fail("Preview.pcd");
             EXPECT_TRUE(Says(progress.TextProgress, "下载失败") && progress.BtnExit.IsInteractable());
             EXPECT_THAT(Tree("LocalProject"), ElementsAre("kept", "kept/Preview.pcd"));
@@ -104,7 +121,77 @@ TEST_F(AlbumActionsTest, AFailedDownloadLeavesThePhoneAsItWas) {
         }
     }
     Act(panel.BtnReplay, "new");
-    EXPECT_TRUE(Says(toast, "文件缺失"));
+    Http().Fail("Preview.pcd");
+    EXPECT_TRUE(Says(progress.TextProgress, "下载失败"));
+    EXPECT_FALSE(app.windows.replay.IsOn());
+}
+
+TEST_F(AlbumActionsTest, APhoneCopyIsOfTheProjectThatItCameFromAlone) {
+    const QByteArray cloud = *Engine::ReadFile(Testing::WritePcd(DataPath("cloud.pcd"), Testing::NumberedPoints(5)));
+    const QString copy = DataPath("LocalProject/site/Preview.pcd");
+    const auto download = [&](const QByteArray& reply) {
+        Act(panel.BtnDownload, "site");
+        Http().Reply("Preview.pcd", reply);
+        EXPECT_TRUE(Says(progress.TextProgress, "下载完成"));
+    };
+    ListOnDevice({"site"});
+    Row(0);
+    Http().Reply("Preview.jpg", Testing::PreviewJpeg(Qt::red));
+    download(cloud);
+    EXPECT_TRUE(QFile::exists(DataPath("LocalProject/site/Preview.jpg")));
+    download(cloud + "again");
+    EXPECT_FALSE(album.replaceDialog->IsOn());
+    Act(panel.BtnReplay, "site");
+    EXPECT_TRUE(app.windows.replay.IsOn() && !Http().IsPending("Preview.pcd"));
+    app.windows.replay.TurnOff();
+
+    // After a format, a new project of that name.
+    ListOnDevice({"other", "site"});
+    Http().Reply("Preview.jpg", Testing::PreviewJpeg(Qt::blue));
+    for (Engine::ButtonWidget* button : {&panel.BtnDownload, &panel.BtnReplay}) {
+        Act(*button, "site");
+        EXPECT_TRUE(album.replaceDialog->IsOn());
+        album.replaceDialog->BtnNo.tap();
+    }
+    EXPECT_THAT(Http().Requests("Preview.pcd"), testing::SizeIs(2));
+    EXPECT_EQ(Engine::ReadFile(copy), cloud + "again");
+
+    Act(panel.BtnReplay, "site");
+    album.replaceDialog->BtnYes.tap();
+    Http().Reply("Preview.pcd", cloud);
+    EXPECT_TRUE(app.windows.replay.IsOn() && !progress.IsOn());
+    EXPECT_EQ(Engine::ReadFile(copy), cloud);
+    // Its picture is of the project that the copy now holds, and the phone's list asks the scanner for none.
+    EXPECT_FALSE(QFile::exists(DataPath("LocalProject/site/Preview.jpg")));
+    panel.SetStorageType("Local");
+    EXPECT_EQ(Row(0).RawImagePreview.Sprite(), "image");
+    EXPECT_FALSE(Http().IsPending("Preview.jpg"));
+}
+
+TEST_F(AlbumActionsTest, ACopyThatDoesNotSayWhereItCameFromIsAskedAbout) {
+    WriteData("LocalProject/site/Preview.pcd", "earlier");
+    ListOnDevice({"site"});
+    Act(panel.BtnDownload, "site");
+    EXPECT_TRUE(album.replaceDialog->IsOn());
+    EXPECT_THAT(album.replaceDialog->TextMessage.Text().toStdString(), testing::HasSubstr("site"));
+    album.replaceDialog->BtnNo.tap();
+    EXPECT_FALSE(Http().IsPending("Preview.pcd") || progress.IsOn());
+}
+
+TEST_F(AlbumActionsTest, AReplaySaysWhenTheFileHoldsFewerPointsThanItDeclares) {
+    for (const auto& [points, message] :
+         {std::pair{5, QString()},
+          {4, Engine::Format(LocaleManager::tr("此点云不完整：文件只有 {0} 个点，应有 {1} 个"), 4, 5)}}) {
+        QDir().mkpath(DataPath("LocalProject/a"));
+        Testing::WritePcd(DataPath("LocalProject/a/Preview.pcd"), Testing::NumberedPoints(points),
+                          "POINTS 5\n" + Testing::PcdHeader);
+        toast.SetText({});
+        panel.SetStorageType("Local");
+        Act(panel.BtnReplay, "a");
+        EXPECT_TRUE(app.windows.replay.IsOn());
+        EXPECT_EQ(toast.Text(), message);
+        app.windows.replay.TurnOff();
+    }
 }
 
 TEST_F(AlbumActionsTest, ANameThatIsNoPlainPathComponentNeverTouchesThePhone) {
@@ -175,6 +262,38 @@ TEST_F(AlbumActionsTest, ARenameOnTheScannerSparesOtherProjectsAndTheListInView)
     EXPECT_FALSE(Http().IsPending("get_list"));
 }
 
+TEST_F(AlbumActionsTest, ARenameOnTheScannerSaysWhatBecameOfItAndReadsTheListAgain) {
+    const std::pair<std::optional<QByteArray>, QString> outcomes[] = {
+        {Done, {}},
+        {Refusal, Engine::Format(LocaleManager::tr("扫描仪拒绝重命名：{0}"), "no")},
+        {R"({"code":-5,"msg":" ","data":null})", LocaleManager::tr("扫描仪拒绝重命名此项目")},
+        {std::nullopt, LocaleManager::tr("扫描仪没有回答，不知是否已重命名")},
+        {"<html>busy</html>", LocaleManager::tr("扫描仪没有回答，不知是否已重命名")},
+    };
+    for (const auto& [reply, message] : outcomes) {
+        SCOPED_TRACE(reply.value_or("lost").toStdString());
+        ListOnDevice({"a"});
+        toast.SetText({});
+        Act(panel.BtnRename, "a");
+        AnswerName("b");
+        reply ? Http().Reply("rename", *reply) : Http().Fail("rename");
+        EXPECT_EQ(toast.Text(), message);
+        EXPECT_TRUE(Http().IsPending("get_list"));
+        Http().Reply("get_list", Testing::ProjectListReply({"a"}));
+    }
+}
+
+TEST_F(AlbumActionsTest, ADeleteActsOnTheProjectsItsQuestionNamedThoughTheListWasReadAgain) {
+    ListOnDevice({"a", "b"});
+    Mark("a");
+    panel.BtnDelete.tap();
+    album.btnRefresh.tap();
+    Http().Reply("get_list", Testing::ProjectListReply({"a", "b"}));
+    album.deleteDialog->BtnYes.tap();
+    EXPECT_EQ(Http().Requests("delete").size(), 1U);
+    EXPECT_TRUE(Http().IsPending("delete?project_name=a"));
+}
+
 TEST_F(AlbumActionsTest, DeletingOnTheScannerRefillsOnceAndSparesTheLocalCopy) {
     WriteData("LocalProject/a/Preview.pcd", "cloud");
     WriteData("DeviceProject/a/Preview.jpg", Testing::PreviewJpeg(Qt::red));
@@ -192,6 +311,8 @@ TEST_F(AlbumActionsTest, DeletingOnTheScannerRefillsOnceAndSparesTheLocalCopy) {
     EXPECT_FALSE(Http().IsPending("get_list"));
     Http().Reply("delete?project_name=a", Done);
     EXPECT_EQ(Http().Requests("get_list").size(), 2U);
+    EXPECT_EQ(toast.Text(), Engine::Format(LocaleManager::tr("扫描仪拒绝删除 {0} 个项目：{1}"), 1, "no") + '\n' +
+                                Engine::Format(LocaleManager::tr("扫描仪没有回答，不知 {0} 个项目是否已删除"), 1));
     EXPECT_THAT(Tree("LocalProject"), ElementsAre("a", "a/Preview.pcd"));
     EXPECT_FALSE(QFile::exists(DataPath("DeviceProject/a/Preview.jpg")));
 }
@@ -239,9 +360,14 @@ TEST_F(AlbumActionsTest, FormatTakesThePathOfTheSoftwareAndReportsItsOutcome) {
         std::optional<QByteArray> reply;
         QString toast;
     };
-    const Case cases[] = {{{3, 9}, "/product/", std::nullopt, "尚未连接设备"},
-                          {{4, 0}, "/production/", Refusal, "格式化失败，请手动格式化为NTFS格式！"},
-                          {{4, 3}, "/production/", Done, "已完成格式化，请重新插拔存储卡！"}};
+    const Case cases[] = {
+        {{3, 9}, "/product/", std::nullopt, LocaleManager::tr("扫描仪没有回答，不知存储卡是否已格式化")},
+        {{4, 0}, "/production/", Refusal, Engine::Format(LocaleManager::tr("扫描仪拒绝格式化：{0}"), "no")},
+        {{4, 0},
+         "/production/",
+         R"({"code":1,"msg":"","data":null})",
+         LocaleManager::tr("格式化失败，请手动格式化为NTFS格式！")},
+        {{4, 3}, "/production/", Done, LocaleManager::tr("已完成格式化，请重新插拔存储卡！")}};
     ListOnDevice({"a"});
     Settings::modelConfig["sd-label"] = "A&B";
     for (const Case& each : cases) {
@@ -253,9 +379,22 @@ TEST_F(AlbumActionsTest, FormatTakesThePathOfTheSoftwareAndReportsItsOutcome) {
         EXPECT_TRUE(album.formatWaitingDialog->IsOn());
         const QString call = each.path + "format_sd_card?label=A%26B";
         each.reply ? Http().Reply(call, *each.reply) : Http().Fail(call);
-        EXPECT_TRUE(Says(toast2, each.toast) && !album.formatWaitingDialog->IsOn());
-        EXPECT_EQ(Http().IsPending("get_list"), each.reply == Done);
+        EXPECT_EQ(toast2.Text(), each.toast);
+        EXPECT_FALSE(album.formatWaitingDialog->IsOn());
+        EXPECT_TRUE(Http().IsPending("get_list"));
+        Http().Reply("get_list", Testing::ProjectListReply({"a"}));
     }
+}
+
+TEST_F(AlbumActionsTest, AFormatWaitsAsLongAsALargeCardMayTake) {
+    ListOnDevice({"a"});
+    SetStatus(StatusBuilder().Info());
+    album.btnFormat.tap();
+    album.formatDialog->BtnYes.tap();
+    Advance(4 * 60);
+    EXPECT_TRUE(album.formatWaitingDialog->IsOn());
+    Http().Reply("format_sd_card", Done);
+    EXPECT_TRUE(Says(toast2, "已完成格式化，请重新插拔存储卡！"));
 }
 
 TEST_F(AlbumActionsTest, FormatSendsNothingWhenTheScannerWentOrBeganToRecordMeanwhile) {

@@ -65,17 +65,32 @@ TEST_F(AlbumListTest, SaysWhenTheListCouldNotBeHadWhole) {
     EXPECT_TRUE(Panel().list.unavailable.IsActive());
     EXPECT_FALSE(app.dialogs.toast->window.IsOn());
 
-    const std::pair<QByteArray, int> replies[] = {
-        {R"({"code":3,"msg":"","data":[]})", 0},
-        {R"({"data":[]})", 0},
-        {R"({"code":0,"data":[{"project_name":"a","project_size":1,"create_time":1},7]})", 1}};
-    for (const auto& [reply, shown] : replies) {
+    for (const QByteArray reply : {R"({"code":3,"msg":"","data":[]})", R"({"data":[]})", R"({"code":0,"data":{}})"}) {
         app.dialogs.toast->TextMessage.SetText({});
         app.album.btnRefresh.tap();
         Http().Reply("get_list", reply);
-        EXPECT_EQ(view.Count(), shown) << reply.data();
+        EXPECT_EQ(view.Count(), 0) << reply.data();
         EXPECT_EQ(app.dialogs.toast->TextMessage.Text(), LocaleManager::tr("刷新失败"));
+        EXPECT_TRUE(Panel().list.unavailable.IsActive());
     }
+}
+
+TEST_F(AlbumListTest, AnUnreadableProjectHidesNoOtherAndTheListSaysThatItIsShort) {
+    app.album.btnRefresh.tap();
+    Http().Reply("get_list", R"({"code":0,"msg":"","data":[
+        {"project_name":"first","project_size":1,"create_time":3},
+        {"project_name":"no time","project_size":1},
+        {"project_name":"no size","project_size":-1,"create_time":2},
+        7,
+        {"project_name":"last","project_size":1,"create_time":1}]})");
+    EXPECT_THAT(Listed(), ElementsAre("first", "last"));
+    EXPECT_FALSE(Panel().list.unavailable.IsActive());
+    EXPECT_TRUE(Panel().list.incomplete.IsActive());
+    EXPECT_EQ(Panel().list.incomplete.Text(),
+              Engine::Format(LocaleManager::tr("扫描仪上另有 {0} 个项目无法读取，未列出"), 3));
+
+    ListOnDevice({"whole"});
+    EXPECT_FALSE(Panel().list.incomplete.IsActive());
 }
 
 TEST_F(AlbumListTest, ARecycledRowKeepsNothingOfTheProjectThatItShowed) {
