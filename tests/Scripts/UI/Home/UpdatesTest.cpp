@@ -63,6 +63,24 @@ TEST(ReleaseNotes, BecomeANumberedList) {
         EXPECT_EQ(UI::Releases::SimpleHtmlRichText2KembraRichText(html), list);
 }
 
+TEST(ReleaseNotes, OfMegabytesAreCutBeforeTheyAreLaidOut) {
+    const struct {
+        QString notes, shownStart;
+    } cases[] = {
+        {QString("<p>Steadier mapping.</p>").repeated(200'000), "1.Steadier mapping.\n2.Steadier mapping.\n"},
+        {"a" + QString("😀").repeated(2'500'000), "a😀😀"},
+    };
+    for (const auto& [notes, shownStart] : cases) {
+        UpdatingApp home;
+        home.Start();
+        home.Http().Reply(FirmwareQuery, Release("http://host/f_v1.5.bin", notes));
+        const QString shown = home.firmware.TextDescriptionFirmwareDownloadCheckDialog.Text();
+        EXPECT_TRUE(shown.startsWith(shownStart));
+        EXPECT_LE(shown.size(), 32 * 1024 + 1);
+        EXPECT_EQ(QString::fromUtf8(shown.toUtf8()), shown) << "no character is cut in two";
+    }
+}
+
 TEST(CloudReplies, ThatAreOddOfferNothing) {
     const std::pair<QByteArray, bool> repliesAndRetry[] = {
         {"<html>", true},
