@@ -39,8 +39,9 @@ struct HttpRequest {
     /// before more of it is read. 0: as many as the transport keeps in memory.
     qsizetype largestBody = 0;
 
-    /// May refuse a download by its first bytes, before it replaces `filePath`.
-    std::function<bool(const QByteArray& head)> acceptFile;
+    /// May refuse a download by the reply's headers (names in lower case) and first bytes, before it replaces
+    /// `filePath`.
+    std::function<bool(const HttpHeaders& headers, const QByteArray& head)> acceptFile;
 
     /// From 0 to 1: of the request's body when it has one, else of the reply's.
     std::function<void(float fraction)> onProgress;
