@@ -85,8 +85,13 @@ void FirmwareUpdate::OnCloudAnswer(const Releases::Answer& answer) {
 
 void FirmwareUpdate::UpdateRemoteFirmwareInfoUI() {
     const auto& latest = remoteFirmwareInfo.version;
-    LOG::Log(Engine::Format("------RemoteFirmware: {0}, LocalFirmware: {1}", Common::ToText(latest),
-                            Common::ToText(localFirmwareInfo.version)));
+    const auto& local = localFirmwareInfo.version;
+    if (latest && latest == deviceFirmwareInfo.version)
+        LOG::Log("RemoteFirmware Version == deviceFirmwareInfo Version !");
+    LOG::Log(
+        Engine::Format("------RemoteFirmware: {0}, LocalFirmware: {1}", Common::ToText(latest), Common::ToText(local)));
+    if (latest && latest == local)
+        LOG::Log("RemoteFirmware Version == localFirmwareInfo Version !");
     needDownloadFirmware = IsWorthDownloading();
     if (latest)
         IgnoreMark::Bind(ToggleVersionIgnoreFirmwareDownloadCheckDialog, IgnoredKey, *latest);
