@@ -20,17 +20,6 @@ void MaskPasswords(Engine::Json& json) {
     }
 }
 
-/// Moves the file to a free name beside it, and returns that.
-QString SetAside(const QString& path) {
-    QString target = path + ".corrupt";
-    for (int number = 2; QFile::exists(target); ++number)
-        target = path + ".corrupt-" + QString::number(number);
-    if (!QFile::rename(path, target))
-        throw Engine::Error("Cannot move " + path + " to " + target);
-    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return target;
-}
-
 } // namespace
 
 JsonLoader::JsonLoader(QString path) : _path(std::move(path)) {
@@ -59,7 +48,7 @@ void JsonLoader::Save() {
 
 void JsonLoader::Write() {
     // A file that did not load may still hold the operator's accounts, with one comma too many.
-    const QString keptAs = _fileIsUnusable && QFile::exists(_path) ? SetAside(_path) : QString();
+    const QString keptAs = _fileIsUnusable && QFile::exists(_path) ? Engine::SetAside(_path) : QString();
     try {
         Engine::WritePrivateFile(_path, ToString().toUtf8());
     } catch (const Engine::Error&) {
@@ -68,8 +57,10 @@ void JsonLoader::Write() {
         throw;
     }
     _fileIsUnusable = false;
-    if (!keptAs.isEmpty())
+    if (!keptAs.isEmpty()) {
+        _keptAs = keptAs;
         LOG::LogWarn(_path + " could not be loaded, and is kept as " + keptAs);
+    }
 }
 
 JsonToken JsonLoader::operator[](const QString& key) const {

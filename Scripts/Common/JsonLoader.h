@@ -18,6 +18,10 @@ public:
     /// Replaces the file in one step, for its owner's eyes only. A failure is logged and leaves the old file.
     void Save();
 
+    /// Where a file that did not load was set aside by a save, so that nothing in it is lost. Empty while there is
+    /// none.
+    const QString& keptAs() const { return _keptAs; }
+
     /// The stored value as the default's type, or the default when it is missing, of another type or, for an
     /// enumeration, out of range. A Json default that is an object or an array asks for that kind.
     template <typename T>
@@ -74,6 +78,7 @@ private:
     QString _path;
     Engine::Json _data;
     bool _fileIsUnusable = false;
+    QString _keptAs;
 };
 
 } // namespace Quorvel::Common

@@ -31,6 +31,7 @@ Engine::Task<> LoginPanel::DelayStart() {
     StartTask(TimerUpdateUI());
     help.InitStreamingAssetFiles();
     TextDroxInner.SetActive(false);
+    notice.Show();
 }
 
 void LoginPanel::OnDeviceModelChanged() {

@@ -3,6 +3,7 @@
 #include "Scripts/UI/Home/ConnectionDisplay.h"
 #include "Scripts/UI/Home/Help.h"
 #include "Scripts/UI/Home/HomeLinks.h"
+#include "Scripts/UI/Home/StoredDataNotice.h"
 #include "Scripts/UI/Home/Updates.h"
 #include "engine/scene/Component.h"
 
@@ -59,6 +60,7 @@ private:
     void OnDeviceModelChanged();
     void OnLocaleChanged();
 
+    StoredDataNotice notice{_links.noticeDialog};
     int tryUpdateVersionInfoTimes = std::numeric_limits<int>::max();
     int tabPressCount = 0;
     double lastTabPressTime = 0;

@@ -52,6 +52,7 @@
 <message><source>从手机中删除？</source><translation>Delete from this phone?</translation></message>
 <message><source>从扫描仪下载的项目会显示在这里。</source><translation>Projects that you download from the scanner appear here.</translation></message>
 <message><source>从扫描仪中删除？</source><translation>Delete from the scanner?</translation></message>
+<message><source>以下RTK账号的密码无法读取，请重新输入：</source><translation>The passwords of these RTK accounts cannot be read. Please enter them again:</translation></message>
 <message><source>以及另外 {0} 个</source><translation>and {0} more</translation></message>
 <message><source>作业中，禁止此操作</source><translation>Not possible while the scanner is working</translation></message>
 <message><source>作业报告</source><translation>Job report</translation></message>
@@ -326,6 +327,7 @@
 <message><source>设备网络</source><translation>Device</translation></message>
 <message><source>设备自检中</source><translation>Running self-check</translation></message>
 <message><source>设备连接已断开</source><translation>Scanner disconnected</translation></message>
+<message><source>设置文件无法读取，已恢复默认设置。原文件保存为 {0}。</source><translation>The settings could not be read, and are back to their defaults. The old file is kept as {0}.</translation></message>
 <message><source>语言</source><translation>Language</translation></message>
 <message><source>请保持设备静止，直到开始采集</source><translation>Keep the scanner still until scanning begins</translation></message>
 <message><source>请先下载项目，再回放其点云。</source><translation>Download a project to replay its point cloud.</translation></message>
@@ -357,6 +359,7 @@
 <message><source>通过wifi连接设备</source><translation>Connect over Wi-Fi</translation></message>
 <message><source>通过蓝牙连接设备</source><translation>Connect over Bluetooth</translation></message>
 <message><source>邮件支持</source><translation>Email support</translation></message>
+<message><source>部分保存的数据无法读取</source><translation>Some saved data could not be read</translation></message>
 <message><source>配准失败</source><translation>Registration failed</translation></message>
 <message><source>配准失败提示</source><translation>The scan could not be aligned with its base project. Stop the scan?</translation></message>
 <message><source>配准成功</source><translation>Registration succeeded</translation></message>

@@ -52,6 +52,7 @@
 <message><source>从手机中删除？</source><translation>¿Eliminar del teléfono?</translation></message>
 <message><source>从扫描仪下载的项目会显示在这里。</source><translation>Aquí aparecen los proyectos descargados del escáner.</translation></message>
 <message><source>从扫描仪中删除？</source><translation>¿Eliminar del escáner?</translation></message>
+<message><source>以下RTK账号的密码无法读取，请重新输入：</source><translation>No se pueden leer las contraseñas de estas cuentas RTK. Introdúzcalas de nuevo:</translation></message>
 <message><source>以及另外 {0} 个</source><translation>y {0} más</translation></message>
 <message><source>作业中，禁止此操作</source><translation>No es posible mientras el escáner trabaja</translation></message>
 <message><source>作业报告</source><translation>Informe</translation></message>
@@ -326,6 +327,7 @@
 <message><source>设备网络</source><translation>Dispositivo</translation></message>
 <message><source>设备自检中</source><translation>Autodiagnóstico en curso</translation></message>
 <message><source>设备连接已断开</source><translation>Dispositivo desconectado</translation></message>
+<message><source>设置文件无法读取，已恢复默认设置。原文件保存为 {0}。</source><translation>No se pudieron leer los ajustes y se han restablecido. El archivo anterior se guarda como {0}.</translation></message>
 <message><source>语言</source><translation>Idioma</translation></message>
 <message><source>请保持设备静止，直到开始采集</source><translation>No mueva el escáner hasta que empiece el escaneo</translation></message>
 <message><source>请先下载项目，再回放其点云。</source><translation>Descargue un proyecto para reproducir su nube de puntos.</translation></message>
@@ -357,6 +359,7 @@
 <message><source>通过wifi连接设备</source><translation>Conectar por Wi-Fi</translation></message>
 <message><source>通过蓝牙连接设备</source><translation>Conectar por Bluetooth</translation></message>
 <message><source>邮件支持</source><translation>Escribir a soporte</translation></message>
+<message><source>部分保存的数据无法读取</source><translation>No se pudieron leer algunos datos guardados</translation></message>
 <message><source>配准失败</source><translation>Registro fallido</translation></message>
 <message><source>配准失败提示</source><translation>No se pudo alinear el escaneo con el proyecto base. ¿Detener el escaneo?</translation></message>
 <message><source>配准成功</source><translation>Registro correcto</translation></message>

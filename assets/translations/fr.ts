@@ -52,6 +52,7 @@
 <message><source>从手机中删除？</source><translation>Supprimer du téléphone ?</translation></message>
 <message><source>从扫描仪下载的项目会显示在这里。</source><translation>Les projets téléchargés depuis le scanner s’affichent ici.</translation></message>
 <message><source>从扫描仪中删除？</source><translation>Supprimer du scanner ?</translation></message>
+<message><source>以下RTK账号的密码无法读取，请重新输入：</source><translation>Les mots de passe de ces comptes RTK sont illisibles. Saisissez-les à nouveau :</translation></message>
 <message><source>以及另外 {0} 个</source><translation>et {0} de plus</translation></message>
 <message><source>作业中，禁止此操作</source><translation>Impossible pendant que le scanner travaille</translation></message>
 <message><source>作业报告</source><translation>Rapport</translation></message>
@@ -326,6 +327,7 @@
 <message><source>设备网络</source><translation>Appareil</translation></message>
 <message><source>设备自检中</source><translation>Autotest en cours</translation></message>
 <message><source>设备连接已断开</source><translation>Appareil déconnecté</translation></message>
+<message><source>设置文件无法读取，已恢复默认设置。原文件保存为 {0}。</source><translation>Les réglages étaient illisibles et ont été réinitialisés. L'ancien fichier est conservé sous le nom {0}.</translation></message>
 <message><source>语言</source><translation>Langue</translation></message>
 <message><source>请保持设备静止，直到开始采集</source><translation>Ne bougez pas le scanner avant le début du scan</translation></message>
 <message><source>请先下载项目，再回放其点云。</source><translation>Téléchargez un projet pour revoir son nuage de points.</translation></message>
@@ -357,6 +359,7 @@
 <message><source>通过wifi连接设备</source><translation>Connexion par Wi-Fi</translation></message>
 <message><source>通过蓝牙连接设备</source><translation>Connexion par Bluetooth</translation></message>
 <message><source>邮件支持</source><translation>Écrire à l’assistance</translation></message>
+<message><source>部分保存的数据无法读取</source><translation>Certaines données enregistrées sont illisibles</translation></message>
 <message><source>配准失败</source><translation>Échec du recalage</translation></message>
 <message><source>配准失败提示</source><translation>Le scan n'a pas pu être recalé sur le projet de base. Arrêter le scan ?</translation></message>
 <message><source>配准成功</source><translation>Recalage réussi</translation></message>

@@ -52,6 +52,7 @@
 <message><source>从手机中删除？</source><translation>本体から削除しますか？</translation></message>
 <message><source>从扫描仪下载的项目会显示在这里。</source><translation>スキャナーからダウンロードしたプロジェクトがここに表示されます。</translation></message>
 <message><source>从扫描仪中删除？</source><translation>スキャナーから削除しますか？</translation></message>
+<message><source>以下RTK账号的密码无法读取，请重新输入：</source><translation>次のRTKアカウントのパスワードを読み込めません。もう一度入力してください：</translation></message>
 <message><source>以及另外 {0} 个</source><translation>ほか {0} 件</translation></message>
 <message><source>作业中，禁止此操作</source><translation>作業中はこの操作を行えません</translation></message>
 <message><source>作业报告</source><translation>作業レポート</translation></message>
@@ -326,6 +327,7 @@
 <message><source>设备网络</source><translation>デバイス</translation></message>
 <message><source>设备自检中</source><translation>セルフチェック中</translation></message>
 <message><source>设备连接已断开</source><translation>デバイスとの接続が切れました</translation></message>
+<message><source>设置文件无法读取，已恢复默认设置。原文件保存为 {0}。</source><translation>設定を読み込めなかったため、初期設定に戻しました。元のファイルは {0} として保存されています。</translation></message>
 <message><source>语言</source><translation>言語</translation></message>
 <message><source>请保持设备静止，直到开始采集</source><translation>スキャンが始まるまで動かさないでください</translation></message>
 <message><source>请先下载项目，再回放其点云。</source><translation>点群を再生するには、先にダウンロードしてください。</translation></message>
@@ -357,6 +359,7 @@
 <message><source>通过wifi连接设备</source><translation>Wi-Fi で接続</translation></message>
 <message><source>通过蓝牙连接设备</source><translation>Bluetooth で接続</translation></message>
 <message><source>邮件支持</source><translation>メールサポート</translation></message>
+<message><source>部分保存的数据无法读取</source><translation>保存されたデータの一部を読み込めません</translation></message>
 <message><source>配准失败</source><translation>位置合わせ失敗</translation></message>
 <message><source>配准失败提示</source><translation>元のプロジェクトと位置合わせできませんでした。スキャンを停止しますか？</translation></message>
 <message><source>配准成功</source><translation>位置合わせ成功</translation></message>

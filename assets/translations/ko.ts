@@ -52,6 +52,7 @@
 <message><source>从手机中删除？</source><translation>휴대폰에서 삭제할까요?</translation></message>
 <message><source>从扫描仪下载的项目会显示在这里。</source><translation>스캐너에서 다운로드한 프로젝트가 여기에 표시됩니다.</translation></message>
 <message><source>从扫描仪中删除？</source><translation>스캐너에서 삭제할까요?</translation></message>
+<message><source>以下RTK账号的密码无法读取，请重新输入：</source><translation>다음 RTK 계정의 비밀번호를 읽을 수 없습니다. 다시 입력하세요:</translation></message>
 <message><source>以及另外 {0} 个</source><translation>외 {0}개</translation></message>
 <message><source>作业中，禁止此操作</source><translation>작업 중에는 할 수 없습니다</translation></message>
 <message><source>作业报告</source><translation>작업 보고서</translation></message>
@@ -326,6 +327,7 @@
 <message><source>设备网络</source><translation>장치</translation></message>
 <message><source>设备自检中</source><translation>자가 진단 중</translation></message>
 <message><source>设备连接已断开</source><translation>장치 연결이 끊어졌습니다</translation></message>
+<message><source>设置文件无法读取，已恢复默认设置。原文件保存为 {0}。</source><translation>설정을 읽을 수 없어 기본값으로 되돌렸습니다. 이전 파일은 {0}(으)로 보관되어 있습니다.</translation></message>
 <message><source>语言</source><translation>언어</translation></message>
 <message><source>请保持设备静止，直到开始采集</source><translation>스캔이 시작될 때까지 움직이지 마세요</translation></message>
 <message><source>请先下载项目，再回放其点云。</source><translation>포인트 클라우드를 재생하려면 먼저 다운로드하세요.</translation></message>
@@ -357,6 +359,7 @@
 <message><source>通过wifi连接设备</source><translation>Wi-Fi로 연결</translation></message>
 <message><source>通过蓝牙连接设备</source><translation>블루투스로 연결</translation></message>
 <message><source>邮件支持</source><translation>이메일 지원</translation></message>
+<message><source>部分保存的数据无法读取</source><translation>저장된 데이터 일부를 읽을 수 없습니다</translation></message>
 <message><source>配准失败</source><translation>정합 실패</translation></message>
 <message><source>配准失败提示</source><translation>기준 프로젝트와 정합하지 못했습니다. 스캔을 중지할까요?</translation></message>
 <message><source>配准成功</source><translation>정합 성공</translation></message>

@@ -52,6 +52,7 @@
 <message><source>从手机中删除？</source><translation>Excluir do celular?</translation></message>
 <message><source>从扫描仪下载的项目会显示在这里。</source><translation>Os projetos baixados do scanner aparecem aqui.</translation></message>
 <message><source>从扫描仪中删除？</source><translation>Excluir do scanner?</translation></message>
+<message><source>以下RTK账号的密码无法读取，请重新输入：</source><translation>Não é possível ler as palavras-passe destas contas RTK. Introduza-as novamente:</translation></message>
 <message><source>以及另外 {0} 个</source><translation>e mais {0}</translation></message>
 <message><source>作业中，禁止此操作</source><translation>Não é possível enquanto o scanner trabalha</translation></message>
 <message><source>作业报告</source><translation>Relatório</translation></message>
@@ -326,6 +327,7 @@
 <message><source>设备网络</source><translation>Dispositivo</translation></message>
 <message><source>设备自检中</source><translation>Autoteste em andamento</translation></message>
 <message><source>设备连接已断开</source><translation>Dispositivo desconectado</translation></message>
+<message><source>设置文件无法读取，已恢复默认设置。原文件保存为 {0}。</source><translation>Não foi possível ler as definições, que foram repostas. O ficheiro antigo está guardado como {0}.</translation></message>
 <message><source>语言</source><translation>Idioma</translation></message>
 <message><source>请保持设备静止，直到开始采集</source><translation>Não mova o scanner até o escaneamento começar</translation></message>
 <message><source>请先下载项目，再回放其点云。</source><translation>Baixe um projeto para reproduzir sua nuvem de pontos.</translation></message>
@@ -357,6 +359,7 @@
 <message><source>通过wifi连接设备</source><translation>Conectar por Wi-Fi</translation></message>
 <message><source>通过蓝牙连接设备</source><translation>Conectar por Bluetooth</translation></message>
 <message><source>邮件支持</source><translation>Escrever ao suporte</translation></message>
+<message><source>部分保存的数据无法读取</source><translation>Não foi possível ler alguns dados guardados</translation></message>
 <message><source>配准失败</source><translation>Falha no registro</translation></message>
 <message><source>配准失败提示</source><translation>Não foi possível alinhar o escaneamento ao projeto base. Parar o escaneamento?</translation></message>
 <message><source>配准成功</source><translation>Registro concluído</translation></message>

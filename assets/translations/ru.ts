@@ -52,6 +52,7 @@
 <message><source>从手机中删除？</source><translation>Удалить с телефона?</translation></message>
 <message><source>从扫描仪下载的项目会显示在这里。</source><translation>Здесь появятся проекты, загруженные со сканера.</translation></message>
 <message><source>从扫描仪中删除？</source><translation>Удалить со сканера?</translation></message>
+<message><source>以下RTK账号的密码无法读取，请重新输入：</source><translation>Пароли этих учётных записей RTK не читаются. Введите их снова:</translation></message>
 <message><source>以及另外 {0} 个</source><translation>и ещё {0}</translation></message>
 <message><source>作业中，禁止此操作</source><translation>Недоступно во время работы сканера</translation></message>
 <message><source>作业报告</source><translation>Отчёт</translation></message>
@@ -326,6 +327,7 @@
 <message><source>设备网络</source><translation>Устройство</translation></message>
 <message><source>设备自检中</source><translation>Самопроверка</translation></message>
 <message><source>设备连接已断开</source><translation>Связь со сканером потеряна</translation></message>
+<message><source>设置文件无法读取，已恢复默认设置。原文件保存为 {0}。</source><translation>Не удалось прочитать настройки, они сброшены. Старый файл сохранён как {0}.</translation></message>
 <message><source>语言</source><translation>Язык</translation></message>
 <message><source>请保持设备静止，直到开始采集</source><translation>Не двигайте сканер до начала сканирования</translation></message>
 <message><source>请先下载项目，再回放其点云。</source><translation>Загрузите проект, чтобы посмотреть его облако точек.</translation></message>
@@ -357,6 +359,7 @@
 <message><source>通过wifi连接设备</source><translation>Подключитесь по Wi-Fi</translation></message>
 <message><source>通过蓝牙连接设备</source><translation>Подключитесь по Bluetooth</translation></message>
 <message><source>邮件支持</source><translation>Написать в поддержку</translation></message>
+<message><source>部分保存的数据无法读取</source><translation>Часть сохранённых данных не читается</translation></message>
 <message><source>配准失败</source><translation>Ошибка сшивки</translation></message>
 <message><source>配准失败提示</source><translation>Не удалось совместить съёмку с базовым проектом. Остановить сканирование?</translation></message>
 <message><source>配准成功</source><translation>Сшивка выполнена</translation></message>

@@ -52,6 +52,7 @@
 <message><source>从手机中删除？</source><translation>从手机中删除？</translation></message>
 <message><source>从扫描仪下载的项目会显示在这里。</source><translation>从扫描仪下载的项目会显示在这里。</translation></message>
 <message><source>从扫描仪中删除？</source><translation>从扫描仪中删除？</translation></message>
+<message><source>以下RTK账号的密码无法读取，请重新输入：</source><translation>以下RTK账号的密码无法读取，请重新输入：</translation></message>
 <message><source>以及另外 {0} 个</source><translation>以及另外 {0} 个</translation></message>
 <message><source>作业中，禁止此操作</source><translation>作业中，禁止此操作</translation></message>
 <message><source>作业报告</source><translation>作业报告</translation></message>
@@ -326,6 +327,7 @@
 <message><source>设备网络</source><translation>设备网络</translation></message>
 <message><source>设备自检中</source><translation>设备自检中</translation></message>
 <message><source>设备连接已断开</source><translation>设备连接已断开</translation></message>
+<message><source>设置文件无法读取，已恢复默认设置。原文件保存为 {0}。</source><translation>设置文件无法读取，已恢复默认设置。原文件保存为 {0}。</translation></message>
 <message><source>语言</source><translation>语言</translation></message>
 <message><source>请保持设备静止，直到开始采集</source><translation>请保持设备静止，直到开始采集</translation></message>
 <message><source>请先下载项目，再回放其点云。</source><translation>请先下载项目，再回放其点云。</translation></message>
@@ -357,6 +359,7 @@
 <message><source>通过wifi连接设备</source><translation>通过wifi连接设备</translation></message>
 <message><source>通过蓝牙连接设备</source><translation>通过蓝牙连接设备</translation></message>
 <message><source>邮件支持</source><translation>邮件支持</translation></message>
+<message><source>部分保存的数据无法读取</source><translation>部分保存的数据无法读取</translation></message>
 <message><source>配准失败</source><translation>配准失败</translation></message>
 <message><source>配准失败提示</source><translation>未能与基础项目配准。是否停止本次扫描？</translation></message>
 <message><source>配准成功</source><translation>配准成功</translation></message>

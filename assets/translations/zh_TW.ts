@@ -52,6 +52,7 @@
 <message><source>从手机中删除？</source><translation>從手機中刪除？</translation></message>
 <message><source>从扫描仪下载的项目会显示在这里。</source><translation>從掃描儀下載的專案會顯示在這裡。</translation></message>
 <message><source>从扫描仪中删除？</source><translation>從掃描儀中刪除？</translation></message>
+<message><source>以下RTK账号的密码无法读取，请重新输入：</source><translation>以下RTK帳號的密碼無法讀取，請重新輸入：</translation></message>
 <message><source>以及另外 {0} 个</source><translation>以及另外 {0} 個</translation></message>
 <message><source>作业中，禁止此操作</source><translation>作業中，禁止此操作</translation></message>
 <message><source>作业报告</source><translation>作業報告</translation></message>
@@ -326,6 +327,7 @@
 <message><source>设备网络</source><translation>裝置網路</translation></message>
 <message><source>设备自检中</source><translation>裝置自我檢測中</translation></message>
 <message><source>设备连接已断开</source><translation>裝置連線已中斷</translation></message>
+<message><source>设置文件无法读取，已恢复默认设置。原文件保存为 {0}。</source><translation>設定檔案無法讀取，已恢復預設設定。原檔案保存為 {0}。</translation></message>
 <message><source>语言</source><translation>語言</translation></message>
 <message><source>请保持设备静止，直到开始采集</source><translation>請保持裝置靜止，直到開始擷取</translation></message>
 <message><source>请先下载项目，再回放其点云。</source><translation>請先下載專案，再回放其點雲。</translation></message>
@@ -357,6 +359,7 @@
 <message><source>通过wifi连接设备</source><translation>透過 Wi-Fi 連接設備</translation></message>
 <message><source>通过蓝牙连接设备</source><translation>透過藍牙連接設備</translation></message>
 <message><source>邮件支持</source><translation>郵件支援</translation></message>
+<message><source>部分保存的数据无法读取</source><translation>部分儲存的資料無法讀取</translation></message>
 <message><source>配准失败</source><translation>配準失敗</translation></message>
 <message><source>配准失败提示</source><translation>未能與基礎專案配準。是否停止本次掃描？</translation></message>
 <message><source>配准成功</source><translation>配準成功</translation></message>

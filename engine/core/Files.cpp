@@ -23,4 +23,14 @@ void WritePrivateFile(const QString& path, const QByteArray& content) {
         throw Error(file.ErrorText());
 }
 
+QString SetAside(const QString& path) {
+    QString target = path + ".corrupt";
+    for (int number = 2; QFile::exists(target); ++number)
+        target = path + ".corrupt-" + QString::number(number);
+    if (!QFile::rename(path, target))
+        throw Error("Cannot move " + path + " to " + target);
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return target;
+}
+
 } // namespace Engine

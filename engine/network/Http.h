@@ -41,8 +41,9 @@ struct HttpRequest {
     /// before more of it is read. 0: as many as the transport keeps in memory.
     qsizetype largestBody = 0;
 
-    /// May refuse a download by its first bytes, before it replaces `filePath`.
-    std::function<bool(const QByteArray& head)> acceptFile;
+    /// May refuse a download by the reply's headers (names in lower case) and first bytes, before it replaces
+    /// `filePath`.
+    std::function<bool(const HttpHeaders& headers, const QByteArray& head)> acceptFile;
 
     /// For a download whose reply has no length, chunked or ended by its close, where only the bytes themselves can say
     /// whether they are all: reads them from the start. Without it such a reply fails, as it may have been cut.

@@ -154,7 +154,7 @@ private:
             Finish(HttpFailure::Connection, _reply->errorString());
         else if (IsCutShort())
             Finish(HttpFailure::Connection, "The reply was cut short");
-        else if (_file && _request.acceptFile && !_request.acceptFile(_file->Head()))
+        else if (_file && _request.acceptFile && !_request.acceptFile(Headers(), _file->Head()))
             Finish(HttpFailure::Content, "The reply is not the file that was asked for");
         else if (_file && IsEndUnproven() && !(_request.provesWhole && _file->Holds(_request.provesWhole)))
             Finish(HttpFailure::Connection, "The reply has no length, and its bytes do not show that they are all");
@@ -180,13 +180,19 @@ private:
 
     int Status() const { return _reply ? _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0; }
 
+    HttpHeaders Headers() const {
+        HttpHeaders headers;
+        for (const auto& [name, value] : _reply->rawHeaderPairs())
+            headers[name.toLower()] = value;
+        return headers;
+    }
+
     /// The observer may destroy this exchange, so nothing may follow a call of this.
     void Finish(HttpFailure failure, const QString& error) {
         HttpResponse response{.failure = failure, .error = error, .status = Status(), .body = std::move(_body)};
         if (_reply) {
             _reply->disconnect(&_context);
-            for (const auto& [name, value] : _reply->rawHeaderPairs())
-                response.headers[name.toLower()] = value;
+            response.headers = Headers();
         }
         _file.reset();
         std::exchange(_observer.onFinished, nullptr)(std::move(response));

@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
+#include "engine/core/LogStream.h"
 
 #include <QFile>
 
@@ -31,9 +32,12 @@ KeyStore::Key KeyStore::KeyForWriting() {
         if (auto key = Find(holder))
             return {holder, std::move(*key)};
     }
-    // A file that cannot be read just now may still hold the key to every stored secret.
+    // A file that cannot be read just now may still hold the key to every stored secret, and a damaged one may be
+    // mended: neither is ever written over.
     if (QFile::exists(_keyFile) && !ReadFile(_keyFile))
         throw Error("Cannot read " + _keyFile);
+    if (QFile::exists(_keyFile))
+        LogStream::Warning(_keyFile + " holds no key, and is kept as " + SetAside(_keyFile));
     const QByteArray key = GenerateKey();
     WritePrivateFile(_keyFile, key);
     return {KeyHolder::File, key};

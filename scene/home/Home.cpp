@@ -31,6 +31,7 @@ Home::Home(Engine::Scene& scene, Windows& windows, SharedDialogs& dialogs, const
                                                                       .rosManager = rosManager,
                                                                       .toast = *dialogs.toast,
                                                                       .confirmationDialog = *dialogs.confirmation,
+                                                                      .noticeDialog = *dialogs.yesOnlyConfirmation,
                                                                       .progressDialog = *dialogs.progress});
     panel->connection.SpriteBtnRecordConnected = "scan";
     panel->connection.SpriteBtnRecordNotConnected = "link-off";

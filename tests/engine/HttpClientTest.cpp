@@ -66,8 +66,11 @@ TEST_F(HttpClientTest, AFailedDownloadLeavesTheOlderFileAndNothingElse) {
         {"", HttpFailure::Connection},
         {RawHttpServer::Reply("", 302, "Location: file:///etc/hostname\r\n"), HttpFailure::Connection},
         {RawHttpServer::Reply("refused"), HttpFailure::Content},
+        {RawHttpServer::Reply("fine", 200, "X-Verdict: refused\r\n"), HttpFailure::Content},
     };
-    const auto accept = [](const QByteArray& head) { return head != "refused"; };
+    const auto accept = [](const HttpHeaders& headers, const QByteArray& head) {
+        return head != "refused" && !headers.contains("x-verdict");
+    };
     for (const auto& [answer, failure] : cases) {
         SCOPED_TRACE(answer.toStdString());
         server.AnswerWith(answer);

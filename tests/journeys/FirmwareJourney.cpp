@@ -1,8 +1,10 @@
 #include "Scripts/Settings.h"
 #include "Scripts/SystemMonitor.h"
 #include "Scripts/UI/Dialog/ProgressDialog.h"
+#include "simulator/Firmware.h"
 #include "tests/journeys/PromptingApp.h"
 #include "tests/journeys/pages/HomePage.h"
+#include "tests/support/RawHttpServer.h"
 
 #include <QDir>
 
@@ -116,6 +118,70 @@ TEST_F(FirmwareJourney, IsTriedAgainFromThePanelAfterBrokenTransfers) {
     Tap(app.dialogs.progress->BtnExit);
     EXPECT_THAT(scanner.Requests("/firmware/install"), testing::IsEmpty());
     See(updates.BtnFirmwareInstall);
+}
+
+TEST_F(FirmwareJourney, KeepsNoPortalPageForThePackage) {
+    ASSERT_TRUE(WaitForStatus());
+    // A captive portal's page, sent in place of what was asked for.
+    const QByteArray page107 =
+        R"(<html><head><title>Sign in</title><meta http-equiv="refresh" content="0;url=http://10.1.0.1"></head></html>)";
+    ASSERT_EQ(page107.size(), 107);
+    cloud.Answer(".bin", Simulator::HttpReply{.body = page107, .contentType = "text/html; charset=utf-8"});
+    Tap(home.BtnYesFirmwareDownloadDialog);
+    See(Translated("下载失败"));
+    Screenshot("firmware-download-portal");
+    Tap(app.dialogs.progress->BtnExit);
+    EXPECT_THAT(Downloads(), testing::IsEmpty());
+    page.OpenUpdates();
+    See(updates.BtnFirmwareDownload);
+}
+
+/// Its package comes from a mirror that sends it without a length, and closes half way.
+struct UnframedMirrorApp : PromptingApp {
+    UnframedMirrorApp() : PromptingApp({}) {
+        const QByteArray package = Simulator::MakeFirmware("v1.5.0");
+        mirror.AnswerWith("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n" +
+                          package.first(package.size() / 2));
+        const Engine::Json data{{"appVersion", "v1.5.0"},
+                                {"ossApkUrl", mirror.Url("/packages/Quorvel-Firmware_v1.5.0.bin")},
+                                {"versionDescription", ""}};
+        cloud.Answer("/latest",
+                     Simulator::HttpReply{.body = Engine::ToCompactText({{"code", 0}, {"data", data}}).toUtf8()});
+        // The same answer comes to the app's query.
+        StoreUserConfig({{"appVersionIgnored", "v1.5.0.0"}});
+    }
+
+    RawHttpServer mirror;
+};
+
+struct UnframedFirmwareJourney : Journey<UnframedMirrorApp> {
+    QStringList Downloads() const { return QDir(DataPath("Firmware/3")).entryList(QDir::Files | QDir::Hidden); }
+
+    HomePage page{*this};
+    Screens::Home& home = app.home;
+};
+
+TEST_F(UnframedFirmwareJourney, LeavesNoCutPackageOnThePhoneNorOnTheScanner) {
+    ASSERT_TRUE(WaitForStatus());
+    Tap(home.BtnYesFirmwareDownloadDialog);
+    const auto& progress = app.dialogs.progress->TextProgress;
+    const QStringList ends{LocaleManager::tr("下载完成"), LocaleManager::tr("下载失败")};
+    ASSERT_TRUE(WaitUntil([&] { return ends.contains(progress.Text()); }));
+    Tap(app.dialogs.progress->BtnExit);
+    // Whether the transport can tell such a body from a whole one is its concern; if it cannot, the scanner can.
+    if (!Downloads().isEmpty()) {
+        Tap(home.BtnYesFirmwareInstallDialog);
+        See(Translated("升级失败"));
+        Screenshot("firmware-cut-package-refused");
+        Tap(app.dialogs.progress->BtnExit);
+        See(home.BtnYesFirmwareDownloadDialog);
+        page.PutOffUpdate();
+    }
+    EXPECT_THAT(Downloads(), testing::IsEmpty());
+    EXPECT_EQ(scanner.FirmwareVersion(), "v1.4.0");
+    EXPECT_THAT(scanner.Requests("/firmware/install"), testing::IsEmpty());
+    page.OpenUpdates();
+    See(home.panel->updates.BtnFirmwareDownload);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "Scripts/Common/DroxNtrip/PasswordProtection.h"
 #include "Scripts/Settings.h"
+#include "engine/core/Files.h"
 #include "tests/journeys/pages/HomePage.h"
 #include "tests/support/StatusBuilder.h"
 #include "tests/support/TestSettings.h"
@@ -15,6 +17,47 @@ struct HomeJourney : Journey<> {
     Screens::Home& home = app.home;
     UI::ConnectionDisplay& connection = home.panel->connection;
 };
+
+/// Two accounts were stored under a key file that is gone.
+struct KeylessApp : ScriptedApp {
+    KeylessApp() {
+        const auto account = [](const QString& name, const QString& host) {
+            return Engine::Json{
+                {"rtkAccountType", 3},  {"rtkFrameType", 8002},
+                {"account", name},      {"password", Common::DroxNtrip::PasswordProtection::Protect("s3cret")},
+                {"ip", host},           {"port", "2101"},
+                {"mount_point", "BASE"}};
+        };
+        StoreUserConfig({{"ntripAccounts", Engine::Json::array({account("surveyor-north", "rtk.caster-network.example"),
+                                                                account("crew2", "192.0.2.41")})}});
+        QFile::remove(DataPath("passwords.key"));
+    }
+};
+
+struct KeylessJourney : Journey<KeylessApp> {};
+
+TEST_F(KeylessJourney, NamesTheAccountsWhosePasswordsMustBeTypedAgain) {
+    UI::ConfirmationDialog& notice = *app.dialogs.yesOnlyConfirmation;
+    See(notice.TextMessage);
+    EXPECT_TRUE(notice.TextMessage.Text().contains("surveyor-north @ rtk.caster-network.example:2101\ncrew2"));
+    Screenshot("stored-passwords-lost");
+    Tap(notice.BtnYes);
+    SeeNo(Translated("部分保存的数据无法读取"));
+}
+
+/// Its settings file lost its end.
+struct UnreadableSettingsApp : ScriptedApp {
+    UnreadableSettingsApp() { Engine::WritePrivateFile(DataPath("user_config.json"), R"({"ntripAccounts": [{)"); }
+};
+
+struct UnreadableSettingsJourney : Journey<UnreadableSettingsApp> {};
+
+TEST_F(UnreadableSettingsJourney, SaysThatTheSettingsWereResetAndWhereTheOldFileIs) {
+    const UI::ConfirmationDialog& notice = *app.dialogs.yesOnlyConfirmation;
+    See(notice.TextMessage);
+    EXPECT_TRUE(notice.TextMessage.Text().contains("user_config.json.corrupt"));
+    Screenshot("stored-settings-reset");
+}
 
 TEST_F(HomeJourney, LeadsToTheScannerAndThenIntoScanning) {
     See(Translated("请先连接扫描仪"));

@@ -15,10 +15,11 @@ bool ScriptedHttp::IsPending(const QString& urlPart) const {
     return Find(urlPart) != nullptr;
 }
 
-void ScriptedHttp::Reply(const QString& urlPart, const QByteArray& body, int status) {
+void ScriptedHttp::Reply(const QString& urlPart, const QByteArray& body, int status,
+                         const Engine::HttpHeaders& headers) {
     const auto pending = Expect(urlPart);
     const Engine::HttpRequest& request = pending->request;
-    Engine::HttpResponse response{.status = status};
+    Engine::HttpResponse response{.status = status, .headers = headers};
     if (status >= 400) {
         response = {.failure = Engine::HttpFailure::Status,
                     .error = QString("HTTP status %1").arg(status),
@@ -32,7 +33,7 @@ void ScriptedHttp::Reply(const QString& urlPart, const QByteArray& body, int sta
         response.body = body;
     } else {
         Engine::PartialFile file(request.filePath);
-        if (!file.Append(body) || (request.acceptFile && !request.acceptFile(file.Head())) || !file.Commit())
+        if (!file.Append(body) || (request.acceptFile && !request.acceptFile(headers, file.Head())) || !file.Commit())
             response.failure = Engine::HttpFailure::Content;
     }
     std::exchange(pending->observer.onFinished, nullptr)(response);

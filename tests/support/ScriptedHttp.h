@@ -17,8 +17,9 @@ public:
     bool IsPending(const QString& urlPart) const;
 
     /// Answers the oldest waiting request, into its file if it names one. The test fails when none waits. A status of
-    /// 400 or above fails the request with its body, as the real transport does.
-    void Reply(const QString& urlPart, const QByteArray& body, int status = 200);
+    /// 400 or above fails the request with its body, as the real transport does. Header names are in lower case.
+    void Reply(const QString& urlPart, const QByteArray& body, int status = 200,
+               const Engine::HttpHeaders& headers = {});
     void Fail(const QString& urlPart, Engine::HttpFailure failure = Engine::HttpFailure::Connection);
     void Progress(const QString& urlPart, float fraction);
 

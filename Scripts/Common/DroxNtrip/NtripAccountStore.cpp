@@ -76,6 +76,18 @@ std::vector<SavedNtripAccount> NtripAccountStore::Read() const {
     return accounts;
 }
 
+QStringList NtripAccountStore::WithLostPasswords() const {
+    QStringList accounts;
+    for (const Json& element : Load()) {
+        const JsonToken token(element);
+        if (PasswordProtection::IsLost(token["password"].As<QString>().value_or("")))
+            accounts +=
+                Engine::Format("{0} @ {1}:{2}", token["account"].As<QString>().value_or(""),
+                               token["ip"].As<QString>().value_or(""), token["port"].As<QString>().value_or(""));
+    }
+    return accounts;
+}
+
 bool NtripAccountStore::SaveFirst(const SavedNtripAccount& account) {
     const auto password = TryProtect(account.password.value_or(""));
     if (!password)

@@ -35,6 +35,9 @@ public:
     /// Every element, at its stored index.
     std::vector<SavedNtripAccount> Read() const;
 
+    /// The accounts, as the operator knows them, whose passwords are lost with their key and must be typed again.
+    QStringList WithLostPasswords() const;
+
     /// Puts `account` first, in place of its equals, and saves. False, and logged, when it cannot be protected.
     bool SaveFirst(const SavedNtripAccount& account);
 

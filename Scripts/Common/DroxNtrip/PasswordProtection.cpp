@@ -80,4 +80,11 @@ std::optional<QString> Unprotect(const QString& stored) {
     return QString::fromUtf8(text);
 }
 
+bool IsLost(const QString& stored) {
+    const auto holder = HolderOf(stored);
+    if (!holder || (holder == KeyHolder::Platform && !Engine::Phone::Current().GetKeyStore().Find(*holder)))
+        return false;
+    return !Unprotect(stored);
+}
+
 } // namespace Quorvel::Common::DroxNtrip::PasswordProtection

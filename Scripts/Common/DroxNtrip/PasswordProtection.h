@@ -16,4 +16,8 @@ QString Protect(const QString& password);
 /// A text that is not protected is a plain password. None when the key is missing or the text has been altered.
 std::optional<QString> Unprotect(const QString& stored);
 
+/// Whether a protected text cannot be read, and no key that may still come would read it: the platform's key store can
+/// answer late, the key file cannot.
+bool IsLost(const QString& stored);
+
 } // namespace Quorvel::Common::DroxNtrip::PasswordProtection

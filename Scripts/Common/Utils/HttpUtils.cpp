@@ -119,7 +119,7 @@ Engine::Task<std::optional<Engine::Json>> GetRequestAsync(QString url) {
     co_return reply;
 }
 
-bool RefuseEnvelope(const QByteArray& head) {
+bool RefuseEnvelope(const Engine::HttpHeaders& /*headers*/, const QByteArray& head) {
     // A refusal may come without its data, and no file of the scanner's is a JSON object with a code.
     return !Envelope::HasCode(Engine::ParseJsonObject(head));
 }

@@ -32,8 +32,8 @@ using ResponseCallback =
 using ReplyCallback = std::function<void(bool success, const QByteArray& reply)>;
 using ProcessCallback = std::function<void(int percent)>;
 
-/// Judges a download by its first bytes.
-using FileFilter = std::function<bool(const QByteArray& head)>;
+/// Judges a download by its headers, by lower-case name, and its first bytes.
+using FileFilter = std::function<bool(const Engine::HttpHeaders& headers, const QByteArray& head)>;
 
 /// Judges whether a download that came without a length is all there, by reading it from its start.
 using WholeTest = std::function<bool(QIODevice& file)>;
@@ -57,7 +57,7 @@ void FastPost(const QString& url, const QString& body, JsonCallback completeCall
 Engine::Task<std::optional<Engine::Json>> GetRequestAsync(QString url);
 
 /// A FileFilter for the scanner's downloads, which answer with an envelope when they have no file to give.
-bool RefuseEnvelope(const QByteArray& head);
+bool RefuseEnvelope(const Engine::HttpHeaders& headers, const QByteArray& head);
 
 // To a file, which is replaced only by a whole download that `acceptFile` lets pass. A reply without a length is
 // whole only when `provesWhole` says so.

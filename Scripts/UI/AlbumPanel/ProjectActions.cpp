@@ -22,7 +22,7 @@ namespace Quorvel::UI {
 namespace {
 
 /// Every PCD header ends in a DATA line. No envelope, error page or empty reply has one.
-bool IsCloud(const QByteArray& head) {
+bool IsCloud(const Engine::HttpHeaders& /*headers*/, const QByteArray& head) {
     return head.startsWith("DATA ") || head.contains("\nDATA ");
 }
 

@@ -26,7 +26,7 @@ qint64 Ticks() {
     return AtUnixEpoch + (now.toMSecsSinceEpoch() + now.offsetFromUtc() * 1000LL) * 10'000;
 }
 
-void SendPackage(const QString& name, const QByteArray& package, const Utils::CompleteCallback& onComplete,
+void SendPackage(const QString& name, const QByteArray& package, const Utils::ReplyCallback& onComplete,
                  const Utils::ProcessCallback& onProgress) {
     if (Settings::apiVersion && Settings::apiVersion->major == 1) {
         Common::MultipartForm form;
@@ -39,6 +39,13 @@ void SendPackage(const QString& name, const QByteArray& package, const Utils::Co
                                       {"Content-Type", "multipart/form-data; boundary=" + boundary}};
     Utils::UploadFile(DeviceApi::Url(DeviceApi::FirmwareUpload, {{"firmware", name}}), headers, {},
                       Utils::BuildMultipartFormData(package, boundary), onComplete, onProgress);
+}
+
+/// A captive portal answers with its own page, as a whole download of the wrong thing.
+bool IsPackage(const Engine::HttpHeaders& headers, const QByteArray& head) {
+    const auto type = headers.find("content-type");
+    const bool isPage = type != headers.end() && type->second.section(';', 0, 0).trimmed().toLower() == "text/html";
+    return !isPage && Utils::RefuseEnvelope(headers, head);
 }
 
 Engine::Task<bool> RequestInstall(QString name) {
@@ -63,18 +70,20 @@ void FirmwareTransfer::Download(const Common::AppInfo& release, const QString& f
     if (release.name.isEmpty() || !Utils::SafeCreateDirectory(folder))
         return onComplete(false);
     Utils::DownloadFile(release.url, QDir(folder).filePath(release.name), "GET", Guard(onComplete),
-                        Guard([this](int percent) { ShowProgress(static_cast<float>(percent)); }),
-                        Utils::RefuseEnvelope);
+                        Guard([this](int percent) { ShowProgress(static_cast<float>(percent)); }), IsPackage);
 }
 
-void FirmwareTransfer::Install(const QString& path, std::function<void()> onInstalled) {
+void FirmwareTransfer::Install(const QString& path, std::function<void()> onInstalled,
+                               std::function<void()> onRefused) {
     Begin(LocaleManager::tr("固件升级"), LocaleManager::tr("升级进度"),
           LocaleManager::tr("升级过程中请勿关闭软件或更改网络连接状态"));
-    StartTask(RunInstall(path, std::move(onInstalled)));
+    StartTask(RunInstall(path, std::move(onInstalled), std::move(onRefused)));
 }
 
-Engine::Task<> FirmwareTransfer::RunInstall(QString path, std::function<void()> onInstalled) {
-    const bool uploaded = co_await Upload(path);
+Engine::Task<> FirmwareTransfer::RunInstall(QString path, std::function<void()> onInstalled,
+                                            std::function<void()> onRefused) {
+    const Upload upload = co_await SendUpload(path);
+    const bool uploaded = upload == Upload::Taken;
     bool installed = false;
     if (uploaded)
         installed = co_await RequestInstall(QFileInfo(path).fileName());
@@ -85,19 +94,26 @@ Engine::Task<> FirmwareTransfer::RunInstall(QString path, std::function<void()> 
     } else {
         LOG::LogErr(uploaded ? "Install Firmware Failed !" : "Upload Firmware Failed !");
         Fail(LocaleManager::tr("升级失败"));
+        if (upload == Upload::Refused)
+            onRefused();
     }
 }
 
-Engine::Task<bool> FirmwareTransfer::Upload(QString path) {
+Engine::Task<FirmwareTransfer::Upload> FirmwareTransfer::SendUpload(QString path) {
     const std::optional<QByteArray> package = Engine::ReadFile(path);
     if (!package) {
         LOG::LogErr("Cannot read the firmware file " + path);
-        co_return false;
+        co_return Upload::Failed;
     }
-    Engine::Deferred<bool> uploaded;
-    SendPackage(QFileInfo(path).fileName(), *package, uploaded.Resolver(),
+    Engine::Deferred<Upload> sent;
+    const auto onComplete = [report = sent.Resolver()](bool success, const QByteArray& reply) {
+        // A transfer that broke off says nothing of the package, and the scanner's refusal is an envelope.
+        const bool refused = !success && Common::Envelope::HasCode(Engine::ParseJsonObject(reply));
+        report(success ? Upload::Taken : refused ? Upload::Refused : Upload::Failed);
+    };
+    SendPackage(QFileInfo(path).fileName(), *package, onComplete,
                 Guard([this](int percent) { ShowProgress(static_cast<float>(percent) * UploadShare); }));
-    co_return co_await uploaded;
+    co_return co_await sent;
 }
 
 void FirmwareTransfer::Begin(const QString& title, const QString& progressTitle, const QString& note) {

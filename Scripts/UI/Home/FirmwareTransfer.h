@@ -15,11 +15,14 @@ public:
 
     /// Into `folder`, which is made when it is missing.
     void Download(const Common::AppInfo& release, const QString& folder, std::function<void()> onDownloaded);
-    void Install(const QString& path, std::function<void()> onInstalled);
+    /// `onRefused` when the scanner has checked the package and will not take it.
+    void Install(const QString& path, std::function<void()> onInstalled, std::function<void()> onRefused);
 
 private:
-    Engine::Task<> RunInstall(QString path, std::function<void()> onInstalled);
-    Engine::Task<bool> Upload(QString path);
+    enum class Upload { Taken, Refused, Failed };
+
+    Engine::Task<> RunInstall(QString path, std::function<void()> onInstalled, std::function<void()> onRefused);
+    Engine::Task<Upload> SendUpload(QString path);
     void Begin(const QString& title, const QString& progressTitle, const QString& note);
     void ShowProgress(float percent);
     void Succeed(const QString& text);

@@ -85,7 +85,14 @@ void FirmwareUpdate::OnCloudAnswer(const Releases::Answer& answer) {
 
 void FirmwareUpdate::UpdateRemoteFirmwareInfoUI() {
     const auto& latest = remoteFirmwareInfo.version;
-    needDownloadFirmware = latest && IsWorthDownloading();
+    const auto& local = localFirmwareInfo.version;
+    if (latest && latest == deviceFirmwareInfo.version)
+        LOG::Log("RemoteFirmware Version == deviceFirmwareInfo Version !");
+    LOG::Log(
+        Engine::Format("------RemoteFirmware: {0}, LocalFirmware: {1}", Common::ToText(latest), Common::ToText(local)));
+    if (latest && latest == local)
+        LOG::Log("RemoteFirmware Version == localFirmwareInfo Version !");
+    needDownloadFirmware = IsWorthDownloading();
     if (latest)
         IgnoreMark::Bind(ToggleVersionIgnoreFirmwareDownloadCheckDialog, IgnoredKey, *latest);
     OnChanged.Invoke();
@@ -94,17 +101,10 @@ void FirmwareUpdate::UpdateRemoteFirmwareInfoUI() {
 }
 
 bool FirmwareUpdate::IsWorthDownloading() const {
+    // An older release is no update, whatever the phone holds.
     const auto& latest = remoteFirmwareInfo.version;
-    const auto& local = localFirmwareInfo.version;
-    if (latest == deviceFirmwareInfo.version) {
-        LOG::Log("RemoteFirmware Version == deviceFirmwareInfo Version !");
-        return false;
-    }
-    LOG::Log(
-        Engine::Format("------RemoteFirmware: {0}, LocalFirmware: {1}", Common::ToText(latest), Common::ToText(local)));
-    if (latest == local)
-        LOG::Log("RemoteFirmware Version == localFirmwareInfo Version !");
-    return latest > local;
+    const auto& installed = deviceFirmwareInfo.version;
+    return latest && latest > localFirmwareInfo.version && (!installed || latest > installed);
 }
 
 void FirmwareUpdate::UpdateDeviceFirmwareInfo() {
@@ -126,7 +126,7 @@ void FirmwareUpdate::OnDeviceReply(bool success, const Engine::Json& reply) {
     const bool held = HoldsInstall();
     needInstallFirmware = installed && localFirmwareInfo.version > installed && SystemMonitor::systemInfo && !held;
     // The cloud service may have answered before the device did.
-    if (installed == remoteFirmwareInfo.version) {
+    if (needDownloadFirmware && !IsWorthDownloading()) {
         needDownloadFirmware = false;
         FirmwareDownloadCheckDialog.TurnOff();
     }
@@ -178,13 +178,27 @@ void FirmwareUpdate::Download() {
 void FirmwareUpdate::Install() {
     if (!DeviceIsFree())
         return _links.toast.ShowMessage(LocaleManager::tr("作业中，禁止此操作"), 2);
-    _transfer.Install(_localPath, [this, path = _localPath, version = localFirmwareInfo.version] {
+    const auto onInstalled = [this, path = _localPath, version = localFirmwareInfo.version] {
         const auto& status = SystemMonitor::systemInfo;
         _installed = {path, version, status ? std::optional(status->SN) : std::nullopt};
         deviceFirmwareInfo.version = version;
         needInstallFirmware = false;
         OnChanged.Invoke();
-    });
+    };
+    _transfer.Install(_localPath, onInstalled, [this, path = _localPath] { Discard(path); });
+}
+
+void FirmwareUpdate::Discard(const QString& path) {
+    // A shipped package cannot be removed, and stays the newest on the phone.
+    if (QFileInfo(path).path() != TypeFolder() || !QFile::remove(path))
+        return LOG::LogErr("The refused firmware package stays at " + path);
+    LOG::LogWarn("The scanner refused the firmware package " + path + ", which is deleted");
+    localFirmwareInfo = {};
+    _localPath.clear();
+    hasUpdateLocalFirmwareInfo = false;
+    UpdateLocalFirmwareInfo();
+    needInstallFirmware = false;
+    UpdateRemoteFirmwareInfoUI();
 }
 
 } // namespace Quorvel::UI

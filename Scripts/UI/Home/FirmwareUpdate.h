@@ -61,6 +61,8 @@ private:
     void OnCloudAnswer(const Releases::Answer& answer);
     void OnDeviceReply(bool success, const Engine::Json& reply);
     bool IsWorthDownloading() const;
+    /// Deletes a downloaded package that the scanner refused, so that it can be downloaded again.
+    void Discard(const QString& path);
     bool DeviceIsFree() const;
     /// Whether the install of this run still keeps the offer of its package off. Ends the hold once its reason is gone.
     bool HoldsInstall();

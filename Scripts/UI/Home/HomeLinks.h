@@ -22,6 +22,8 @@ struct HomeLinks {
     const ROS::RosManager& rosManager;
     Toast& toast;
     ConfirmationDialog& confirmationDialog;
+    /// Has no button but yes.
+    ConfirmationDialog& noticeDialog;
     ProgressDialog& progressDialog;
 };
 

@@ -10,8 +10,21 @@
 namespace Quorvel::UI::Releases {
 namespace {
 
+/// Laying out 5 MB of notes held the main thread for seconds, and no operator reads that far.
+constexpr qsizetype MaxNotesLength = 32 * 1024;
+
+QString CutNotes(QString notes) {
+    if (notes.size() <= MaxNotesLength)
+        return notes;
+    qsizetype end = MaxNotesLength;
+    if (notes.at(end - 1).isHighSurrogate())
+        --end;
+    notes.truncate(end);
+    return notes + QChar(0x2026);
+}
+
 Common::AppInfo ReadRelease(Common::JsonToken data) {
-    Common::AppInfo release{.description = data["versionDescription"].As<QString>().value_or(""),
+    Common::AppInfo release{.description = CutNotes(data["versionDescription"].As<QString>().value_or("")),
                             .url = data["ossApkUrl"].As<QString>().value_or("")};
     const QString name = QUrl(release.url).fileName();
     if (Utils::IsWebUrl(release.url) && Utils::IsPlainPathComponent(name)) {

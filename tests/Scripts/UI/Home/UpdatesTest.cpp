@@ -63,6 +63,24 @@ TEST(ReleaseNotes, BecomeANumberedList) {
         EXPECT_EQ(UI::Releases::SimpleHtmlRichText2KembraRichText(html), list);
 }
 
+TEST(ReleaseNotes, OfMegabytesAreCutBeforeTheyAreLaidOut) {
+    const struct {
+        QString notes, shownStart;
+    } cases[] = {
+        {QString("<p>Steadier mapping.</p>").repeated(200'000), "1.Steadier mapping.\n2.Steadier mapping.\n"},
+        {"a" + QString("😀").repeated(2'500'000), "a😀😀"},
+    };
+    for (const auto& [notes, shownStart] : cases) {
+        UpdatingApp home;
+        home.Start();
+        home.Http().Reply(FirmwareQuery, Release("http://host/f_v1.5.bin", notes));
+        const QString shown = home.firmware.TextDescriptionFirmwareDownloadCheckDialog.Text();
+        EXPECT_TRUE(shown.startsWith(shownStart));
+        EXPECT_LE(shown.size(), 32 * 1024 + 1);
+        EXPECT_EQ(QString::fromUtf8(shown.toUtf8()), shown) << "no character is cut in two";
+    }
+}
+
 TEST(CloudReplies, ThatAreOddOfferNothing) {
     const std::pair<QByteArray, bool> repliesAndRetry[] = {
         {"<html>", true},
@@ -162,21 +180,58 @@ TEST(FirmwareOffers, FollowTheThreeVersions) {
         QByteArray cloud, phone, device;
         bool download, install;
     } cases[] = {
-        {"v1.5", "", "v1.4", true, false},     {"v1.5", "", "v1.5", false, false},
-        {"v1.5", "v1.5", "v1.4", false, true}, {"v1.5", "v1.6", "v1.6", false, false},
-        {"v1.10", "v1.9", "v1.4", true, true}, {"v1.5", "v1.5", "unknown", false, false},
+        {"v1.5", "", "v1.4", true, false},        {"v1.5", "", "v1.5", false, false},
+        {"v1.5", "v1.5", "v1.4", false, true},    {"v1.5", "v1.6", "v1.6", false, false},
+        {"v1.10", "v1.9", "v1.4", true, true},    {"v1.5", "v1.5", "unknown", false, false},
+        {"v1.5", "", "unknown", true, false},     {"v1.3", "", "v1.4.2", false, false},
+        {"v1.3", "v1.2", "v1.4.2", false, false}, {"v1.4.2", "v1.3", "v1.4.2.1", false, false},
     };
     for (const auto& versions : cases) {
-        SCOPED_TRACE((versions.cloud + ' ' + versions.phone + ' ' + versions.device).toStdString());
+        for (const bool deviceFirst : {false, true}) {
+            SCOPED_TRACE((versions.cloud + ' ' + versions.phone + ' ' + versions.device).toStdString() +
+                         (deviceFirst ? ", the scanner first" : ""));
+            UpdatingApp home;
+            if (!versions.phone.isEmpty())
+                home.Place("Firmware/3/f_" + versions.phone + ".bin");
+            home.Start();
+            home.SetStatus(StatusBuilder().Info());
+            if (deviceFirst)
+                home.DeviceRuns(versions.device);
+            home.Http().Reply(FirmwareQuery, Release(QString("http://host/f_" + versions.cloud + ".bin")));
+            home.DeviceRuns(versions.device);
+            home.Frames(2);
+            EXPECT_EQ(home.updates.BtnFirmwareDownload.IsVisible(), versions.download);
+            if (!versions.download)
+                EXPECT_FALSE(home.firmware.FirmwareDownloadCheckDialog.IsOn());
+            EXPECT_EQ(home.updates.BtnFirmwareInstall.IsVisible(), versions.install);
+        }
+    }
+}
+
+TEST(FirmwareDownload, TakesNoWebPageForThePackage) {
+    const struct {
+        const char* type;
+        bool kept;
+    } cases[] = {
+        {"application/octet-stream", true},
+        {nullptr, true},
+        {"text/html", false},
+        {"Text/HTML; charset=UTF-8", false},
+    };
+    for (const auto& [type, kept] : cases) {
+        SCOPED_TRACE(type ? type : "no type");
         UpdatingApp home;
-        if (!versions.phone.isEmpty())
-            home.Place("Firmware/3/f_" + versions.phone + ".bin");
+        home.StoreUserConfig({{"firmwareVersionIgnored", ""}});
         home.Start();
-        home.SetStatus(StatusBuilder().Info());
-        home.Http().Reply(FirmwareQuery, Release(QString("http://host/f_" + versions.cloud + ".bin")));
-        home.DeviceRuns(versions.device);
-        EXPECT_EQ(home.updates.BtnFirmwareDownload.IsVisible(), versions.download);
-        EXPECT_EQ(home.updates.BtnFirmwareInstall.IsVisible(), versions.install);
+        home.Http().Reply(FirmwareQuery, Release("http://host/f_v1.5.bin"));
+        home.app.home.BtnYesFirmwareDownloadDialog.tap();
+        const QByteArray page =
+            "<html><head><meta http-equiv=\"refresh\" content=\"0;url=http://10.0.0.1/login\"></head></html>";
+        home.Http().Reply("f_v1.5.bin", page, 200,
+                          type ? Engine::HttpHeaders{{"content-type", type}} : Engine::HttpHeaders());
+        EXPECT_EQ(home.progress.TextProgress.Text(), kept ? "Download complete" : "Download failed");
+        EXPECT_EQ(QFile::exists(home.DataPath("Firmware/3/f_v1.5.bin")), kept);
+        EXPECT_EQ(home.updates.BtnFirmwareDownload.IsVisible(), !kept);
     }
 }
 
@@ -283,6 +338,7 @@ TEST(FirmwareInstall, FailsIntoADialogThatCanBeLeft) {
         UpdatingApp home;
         home.Place("Firmware/3/f_v1.5.bin");
         home.Start();
+        home.Http().Reply(FirmwareQuery, Release("http://host/f_v1.5.bin"));
         if (mishap == FileGone)
             QFile::remove(home.DataPath("Firmware/3/f_v1.5.bin"));
         home.app.home.BtnYesFirmwareInstallDialog.tap();
@@ -312,6 +368,10 @@ TEST(FirmwareInstall, FailsIntoADialogThatCanBeLeft) {
         EXPECT_FALSE(home.firmware.deviceFirmwareInfo.version);
         home.progress.BtnExit.tap();
         EXPECT_FALSE(home.progress.IsOn());
+        // Only a package that the scanner has checked and refused is worth no second try.
+        const bool refused = mishap == UploadRefused;
+        EXPECT_EQ(QFile::exists(home.DataPath("Firmware/3/f_v1.5.bin")), mishap != FileGone && !refused);
+        EXPECT_EQ(home.updates.BtnFirmwareDownload.IsVisible(), refused);
     }
 }
 
