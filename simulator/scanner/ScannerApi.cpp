@@ -265,7 +265,8 @@ Outcome ScannerApi::Install(const QString& fileName) {
         return Refusals::Missing;
     if (_device.Has(Fault::InstallFailing))
         return Refusals::Failed;
-    _device.InstallFirmware(_uploadedVersions.take(fileName));
+    const QString version = _uploadedVersions.take(fileName);
+    _device.InstallFirmware(_device.Has(Fault::InstallReverting) ? _device.FirmwareVersion() : version);
     _recorder.Reboot();
     return std::nullopt;
 }
