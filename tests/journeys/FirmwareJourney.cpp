@@ -1,6 +1,7 @@
 #include "Scripts/Settings.h"
 #include "Scripts/SystemMonitor.h"
 #include "Scripts/UI/Dialog/ProgressDialog.h"
+#include "Scripts/UI/Home/SentInstall.h"
 #include "simulator/Firmware.h"
 #include "tests/journeys/PromptingApp.h"
 #include "tests/journeys/pages/HomePage.h"
@@ -44,7 +45,7 @@ TEST_P(FirmwarePromptJourney, GoesFromTheCloudOntoTheScanner) {
     See(home.BtnYesFirmwareInstallDialog);
     Screenshot("firmware-install-prompt");
     Tap(home.BtnYesFirmwareInstallDialog);
-    See(Translated("升级成功，请等待1分钟"));
+    See(Translated("升级成功"));
     Screenshot("firmware-installed");
     Tap(app.dialogs.progress->BtnExit);
     EXPECT_EQ(scanner.FirmwareVersion(), "v1.5.0");
@@ -71,7 +72,8 @@ TEST_F(UnhurriedFirmwareJourney, WaitsForTheWebApiAndOffersTheInstallAgainOnlyTo
     See(Translated("下载完成"));
     Tap(app.dialogs.progress->BtnExit);
     Tap(home.BtnYesFirmwareInstallDialog);
-    See(Translated("升级成功，请等待1分钟"));
+    See(Translated("正在安装，请稍候"));
+    Screenshot("firmware-installing");
     Tap(app.dialogs.progress->BtnExit);
 
     const auto asked = scanner.Requests("/firmware/get_version").size();
@@ -92,6 +94,34 @@ TEST_F(UnhurriedFirmwareJourney, WaitsForTheWebApiAndOffersTheInstallAgainOnlyTo
     page.OpenUpdates();
     See(updates.BtnFirmwareInstall);
     Screenshot("firmware-another-scanner");
+}
+
+TEST_F(FirmwareJourney, OffersAgainAnInstallThatDidNotTake) {
+    ASSERT_TRUE(WaitForStatus());
+    Tap(home.BtnYesFirmwareDownloadDialog);
+    See(Translated("下载完成"));
+    Tap(app.dialogs.progress->BtnExit);
+    scanner.SetFault(Fault::InstallReverting);
+    Tap(home.BtnYesFirmwareInstallDialog);
+    See(Translated("正在安装，请稍候"));
+
+    // Back on its old version, which it may report for a while after any install.
+    const auto asked = scanner.Requests("/firmware/get_version").size();
+    ASSERT_TRUE(WaitUntil([&] { return scanner.Requests("/firmware/get_version").size() >= asked + 2; }));
+    See(Translated("正在安装，请稍候"));
+    EXPECT_EQ(scanner.FirmwareVersion(), "v1.4.0");
+    // The app's clock outruns the scanner, which links again afterwards.
+    Advance(UI::SentInstall::HoldSeconds);
+    See(Translated("升级未生效"));
+    Screenshot("firmware-install-did-not-take");
+    Tap(app.dialogs.progress->BtnExit);
+
+    scanner.SetFault(Fault::InstallReverting, false);
+    page.OpenUpdates();
+    page.InstallFirmware();
+    See(Translated("升级成功"));
+    EXPECT_EQ(scanner.FirmwareVersion(), "v1.5.0");
+    EXPECT_EQ(scanner.Requests("/firmware/install").size(), 2);
 }
 
 TEST_F(FirmwareJourney, IsTriedAgainFromThePanelAfterBrokenTransfers) {
