@@ -156,8 +156,8 @@ void SystemMonitor::SettleApiVersion() {
 Engine::Task<> SystemMonitor::AskApiVersion() {
     // At boot and after a firmware update the web API comes up a while after the bridge. Until it gives the version,
     // commands take the profile's paths, so it is asked every few seconds however long it takes to come up. One that
-    // answers without a version may never give one, and after a minute of that it is asked less often. Its failure is
-    // told once until it changes.
+    // answers without a version may never give one, and after a minute of that it is asked less often. A spell of
+    // coming up is told once, whatever its reasons, and any other failure once until it changes.
     std::optional<double> answeringSince;
     std::optional<QString> told;
     for (;;) {
@@ -169,7 +169,7 @@ Engine::Task<> SystemMonitor::AskApiVersion() {
         if (!failure)
             co_return;
         const bool isComingUp = IsComingUp(response);
-        if (const QString spell = *failure; std::exchange(told, spell) != spell)
+        if (const QString spell = isComingUp ? QString() : *failure; std::exchange(told, spell) != spell)
             LOG::LogErr("No API version from " + url + ": " + *failure);
         const double now = Engine::FrameTime::Now();
         if (isComingUp)

@@ -141,6 +141,11 @@ TEST_F(SystemMonitorTest, AsksAStartingDeviceOftenAndOneThatAnswersWithoutAVersi
         {"404 for ever", {{0, R"({"detail":"Not Found"})", 404}}, {}, 0, {"HTTP status 404"}},
         {"no version for ever", {{0, noVersion}}, {}, 0, {"the reply holds no version"}},
         {"held for 70 s, then a version", {held, {70, version}}, 70, {}, {"Request timeout"}},
+        {"503 and refused in turn for 70 s, then a version",
+         {{0, unavailable, 503}, {5, {}}, {10, unavailable, 503}, {15, {}}, {20, unavailable, 503}, {70, version}},
+         70,
+         {},
+         {"HTTP status 503"}},
         {"503 for 70 s, then 404 for ever",
          {{0, unavailable, 503}, {70, "", 404}},
          {},
@@ -150,8 +155,7 @@ TEST_F(SystemMonitorTest, AsksAStartingDeviceOftenAndOneThatAnswersWithoutAVersi
          {{0, {}}, {10, unavailable, 503}, {20, "<html>"}, {30, R"({"code":503,"msg":"starting"})"}, {40, noVersion}},
          {},
          20,
-         {"Scripted failure", "HTTP status 503", "the reply is no envelope", "code=503, msg=starting",
-          "the reply holds no version"}},
+         {"Scripted failure", "the reply is no envelope", "code=503, msg=starting", "the reply holds no version"}},
     };
     Start();
     int models = 0;
