@@ -1,5 +1,6 @@
 #include "Scripts/SystemMonitor.h"
 
+#include "Scripts/Common/DeviceCalls.h"
 #include "Scripts/Common/Envelope.h"
 #include "Scripts/Common/Log.h"
 #include "Scripts/Common/Utils.h"
@@ -44,12 +45,6 @@ std::optional<QString> TakeVersionReply(const Engine::HttpResponse& response) {
     Settings::apiVersion = version;
     LogApiVersion();
     return std::nullopt;
-}
-
-/// A web API that cannot be reached yet, or answers 5xx, is still coming up.
-bool IsComingUp(const Engine::HttpResponse& response) {
-    using enum Engine::HttpFailure;
-    return response.failure == Connection || response.failure == Timeout || response.status >= 500;
 }
 
 QString DebugLine(const Common::Debug::TimeCost& cost) {
@@ -168,7 +163,7 @@ Engine::Task<> SystemMonitor::AskApiVersion() {
         const auto failure = TakeVersionReply(response);
         if (!failure)
             co_return;
-        const bool isComingUp = IsComingUp(response);
+        const bool isComingUp = Common::IsAway(response);
         if (const QString spell = isComingUp ? QString() : *failure; std::exchange(told, spell) != spell)
             LOG::LogErr("No API version from " + url + ": " + *failure);
         const double now = Engine::FrameTime::Now();

@@ -161,6 +161,7 @@
 <message><source>扫描仪</source><translation>Scanner</translation></message>
 <message><source>扫描仪固件</source><translation>Firmware do scanner</translation></message>
 <message><source>扫描仪地址</source><translation>Endereço do scanner</translation></message>
+<message><source>扫描仪未能自动保存并结束工程，请手动停止扫描。</source><translation>O scanner não conseguiu salvar e parar o escaneamento sozinho. Pare-o manualmente.</translation></message>
 <message><source>扫描警告</source><translation>Aviso de escaneamento</translation></message>
 <message><source>拍照</source><translation>Tirar foto</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>Fotografando. Mantenha firme</translation></message>
@@ -286,6 +287,7 @@
 <message><source>网络异常</source><translation>Problema de rede</translation></message>
 <message><source>网络测试</source><translation>Testar a rede</translation></message>
 <message><source>联系我们</source><translation>Fale conosco</translation></message>
+<message><source>自动停止失败</source><translation>A parada automática falhou</translation></message>
 <message><source>自定义</source><translation>Personalizada</translation></message>
 <message><source>自由视角</source><translation>Livre</translation></message>
 <message><source>获取</source><translation>Buscar</translation></message>

@@ -161,6 +161,7 @@
 <message><source>扫描仪</source><translation>Сканер</translation></message>
 <message><source>扫描仪固件</source><translation>Прошивка сканера</translation></message>
 <message><source>扫描仪地址</source><translation>Адрес сканера</translation></message>
+<message><source>扫描仪未能自动保存并结束工程，请手动停止扫描。</source><translation>Сканер не смог сам сохранить и остановить сканирование. Остановите его вручную.</translation></message>
 <message><source>扫描警告</source><translation>Предупреждение</translation></message>
 <message><source>拍照</source><translation>Сделать снимок</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>Съёмка. Держите сканер неподвижно</translation></message>
@@ -286,6 +287,7 @@
 <message><source>网络异常</source><translation>Проблема с сетью</translation></message>
 <message><source>网络测试</source><translation>Проверка сети</translation></message>
 <message><source>联系我们</source><translation>Связаться с нами</translation></message>
+<message><source>自动停止失败</source><translation>Автоостановка не удалась</translation></message>
 <message><source>自定义</source><translation>Другая</translation></message>
 <message><source>自由视角</source><translation>Свободная</translation></message>
 <message><source>获取</source><translation>Найти</translation></message>

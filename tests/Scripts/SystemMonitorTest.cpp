@@ -200,18 +200,21 @@ TEST_F(SystemMonitorTest, AsksAStartingDeviceOftenAndOneThatAnswersWithoutAVersi
 }
 
 TEST_F(SystemMonitorTest, AsksAgainAfterALostLinkAndWhenTheStatusNamesAnotherWebApi) {
+    enum class Event { None, Relink, CallNotFound };
+    using enum Event;
     const struct {
         const char* name;
-        bool relinks;
+        Event event;
         const char* webApi; ///< In the statuses after it.
         const char* answer; ///< The device's, when it is asked.
     } rows[] = {
-        {"the same status", false, "v2.2", nullptr},
-        {"a re-link, after which the device gives v2.3", true, "v2.2", "v2.3"},
-        {"a status with another web API", false, "v2.4", "v2.4"},
-        {"the same again", false, "v2.4", nullptr},
-        {"a status without one", false, "", nullptr},
-        {"a re-link to the same device", true, "v2.4", "v2.4"},
+        {"the same status", None, "v2.2", nullptr},
+        {"a re-link, after which the device gives v2.3", Relink, "v2.2", "v2.3"},
+        {"a status with another web API", None, "v2.4", "v2.4"},
+        {"the same again", None, "v2.4", nullptr},
+        {"a status without one", None, "", nullptr},
+        {"a re-link to the same device", Relink, "v2.4", "v2.4"},
+        {"a call that the known version's path did not find", CallNotFound, "v2.4", "v2.5"},
     };
     Start();
     ReportStatus(Status("Quorvel-Yarl", "v2.2"));
@@ -219,9 +222,11 @@ TEST_F(SystemMonitorTest, AsksAgainAfterALostLinkAndWhenTheStatusNamesAnotherWeb
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const Version before = Settings::apiVersion.value();
-        if (row.relinks) {
+        if (row.event == Relink) {
             SetLinked(false);
             Advance(2);
+        } else if (row.event == CallNotFound) {
+            SystemMonitor::DoubtApiVersion();
         }
         ReportStatus(Status("Quorvel-Yarl", row.webApi));
         ReportStatus(Status("Quorvel-Yarl", row.webApi));
