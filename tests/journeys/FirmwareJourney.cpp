@@ -20,6 +20,16 @@ struct FirmwareJourney : Journey<PromptingApp> {
 
     QStringList Downloads() const { return QDir(DataPath("Firmware/3")).entryList(QDir::Files | QDir::Hidden); }
 
+    /// From the offer of a download to the notice that the install took.
+    void UpdateFromThePrompts() {
+        Tap(home.BtnYesFirmwareDownloadDialog);
+        See(Translated("下载完成"));
+        Tap(app.dialogs.progress->BtnExit);
+        Tap(home.BtnYesFirmwareInstallDialog);
+        See(Translated("升级成功，请等待1分钟"));
+        Tap(app.dialogs.progress->BtnExit);
+    }
+
     HomePage page{*this};
     Screens::Home& home = app.home;
     UI::Updates& updates = home.panel->updates;
@@ -66,12 +76,7 @@ struct UnhurriedFirmwareJourney : FirmwareJourney {
 
 TEST_F(UnhurriedFirmwareJourney, WaitsForTheWebApiAndOffersTheInstallAgainOnlyToAnotherScanner) {
     ASSERT_TRUE(WaitForStatus()) << "the API version comes only from a later ask";
-    Tap(home.BtnYesFirmwareDownloadDialog);
-    See(Translated("下载完成"));
-    Tap(app.dialogs.progress->BtnExit);
-    Tap(home.BtnYesFirmwareInstallDialog);
-    See(Translated("升级成功，请等待1分钟"));
-    Tap(app.dialogs.progress->BtnExit);
+    UpdateFromThePrompts();
 
     const auto asked = scanner.Requests("/firmware/get_version").size();
     ASSERT_TRUE(WaitUntil([&] { return scanner.Requests("/firmware/get_version").size() >= asked + 3; }));
@@ -108,12 +113,7 @@ struct ApiChangingFirmwareJourney : FirmwareJourney {
 TEST_F(ApiChangingFirmwareJourney, TheNextScanIsStartedAndStoppedOnTheNewApisPaths) {
     ASSERT_TRUE(WaitForStatus());
     ASSERT_TRUE(WaitUntil([] { return Settings::apiVersion == Common::Version{2, 2}; }));
-    Tap(home.BtnYesFirmwareDownloadDialog);
-    See(Translated("下载完成"));
-    Tap(app.dialogs.progress->BtnExit);
-    Tap(home.BtnYesFirmwareInstallDialog);
-    See(Translated("升级成功，请等待1分钟"));
-    Tap(app.dialogs.progress->BtnExit);
+    UpdateFromThePrompts();
     ASSERT_EQ(scanner.ApiVersion(), "v2.3");
 
     page.OpenScanScreen();
