@@ -147,14 +147,17 @@ void AutomaticStop::OnStopReplied(const ScanCommands::StopReply& reply) {
     _drop.isAwaited = false;
     if (reply.kind == Took)
         return;
-    // Only the scanner's own no counts. A stop that did not reach it, the status decides: it is sent again for as
-    // long as the scan records.
     const bool isAway = reply.kind == Away;
-    _drop.away = isAway ? _drop.away + 1 : 0;
-    _drop.refusals += isAway ? 0 : 1;
-    const auto resend = std::min<std::size_t>(_drop.away, ResendSeconds.size());
-    _drop.resendAt = Engine::FrameTime::Now() + (isAway ? ResendSeconds.at(resend - 1) : 0);
     LOG::LogWarn(Engine::Format("Automatic stop failed ({0}): {1}", isAway ? "away" : "refused", reply.reason));
+    // Only the scanner's own no counts. One that did not reach it leaves the scan to the status: the stop goes again
+    // for as long as that shows the scan recording.
+    if (isAway) {
+        const auto inRow = std::min<std::size_t>(++_drop.away, ResendSeconds.size());
+        _drop.resendAt = Engine::FrameTime::Now() + ResendSeconds.at(inRow - 1);
+    } else {
+        _drop.away = 0;
+        ++_drop.refusals;
+    }
 }
 
 void AutomaticStop::TellOperator() {
