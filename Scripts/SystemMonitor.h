@@ -76,9 +76,10 @@ private:
     static constexpr double VersionAskingSeconds = 60;
     static constexpr double VersionLateRetrySeconds = 30;
 
-    Common::Debug::TimeCost timeCost{"RosSystemInfoCallback"};
+    /// Until the next status, which has the device asked.
     static inline bool isApiVersionInDoubt = false;
 
+    Common::Debug::TimeCost timeCost{"RosSystemInfoCallback"};
     Engine::TaskHandle _versionRequest;
     QString deviceModelPre;
     /// As the profile of `deviceModelPre` gives it.
