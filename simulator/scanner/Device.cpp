@@ -56,6 +56,8 @@ void Device::InstallFirmware(const QString& version) {
     _previousFirmwareVersion = std::exchange(_firmwareVersion, version);
     _previousFirmwareReportEnd.setRemainingTime(options.oldFirmwareTime);
     _webApiStart.setRemainingTime(options.webApiDelay);
+    if (!options.installedApiVersion.isEmpty())
+        api = ParseVersion(options.installedApiVersion);
     WriteFile(DataFolder().filePath(FirmwareFile), version.toUtf8());
 }
 

@@ -4,6 +4,7 @@
 #include "simulator/Firmware.h"
 #include "tests/journeys/PromptingApp.h"
 #include "tests/journeys/pages/HomePage.h"
+#include "tests/journeys/pages/ScanPage.h"
 #include "tests/support/RawHttpServer.h"
 
 #include <QDir>
@@ -20,6 +21,16 @@ struct FirmwareJourney : Journey<PromptingApp> {
     explicit FirmwareJourney(const Simulator::ScannerOptions& options = {}) : Journey(options) {}
 
     QStringList Downloads() const { return QDir(DataPath("Firmware/3")).entryList(QDir::Files | QDir::Hidden); }
+
+    /// From the offer of a download to the notice that the install took.
+    void UpdateFromThePrompts() {
+        Tap(home.BtnYesFirmwareDownloadDialog);
+        See(Translated("下载完成"));
+        Tap(app.dialogs.progress->BtnExit);
+        Tap(home.BtnYesFirmwareInstallDialog);
+        See(Translated("升级成功，请等待1分钟"));
+        Tap(app.dialogs.progress->BtnExit);
+    }
 
     HomePage page{*this};
     Screens::Home& home = app.home;
@@ -67,12 +78,7 @@ struct UnhurriedFirmwareJourney : FirmwareJourney {
 
 TEST_F(UnhurriedFirmwareJourney, WaitsForTheWebApiAndOffersTheInstallAgainOnlyToAnotherScanner) {
     ASSERT_TRUE(WaitForStatus()) << "the API version comes only from a later ask";
-    Tap(home.BtnYesFirmwareDownloadDialog);
-    See(Translated("下载完成"));
-    Tap(app.dialogs.progress->BtnExit);
-    Tap(home.BtnYesFirmwareInstallDialog);
-    See(Translated("升级成功，请等待1分钟"));
-    Tap(app.dialogs.progress->BtnExit);
+    UpdateFromThePrompts();
 
     const auto asked = scanner.Requests("/firmware/get_version").size();
     ASSERT_TRUE(WaitUntil([&] { return scanner.Requests("/firmware/get_version").size() >= asked + 3; }));
@@ -92,6 +98,38 @@ TEST_F(UnhurriedFirmwareJourney, WaitsForTheWebApiAndOffersTheInstallAgainOnlyTo
     page.OpenUpdates();
     See(updates.BtnFirmwareInstall);
     Screenshot("firmware-another-scanner");
+}
+
+/// A scanner on API v2.2, whose new firmware brings v2.3 with its other paths for a scan's start and stop.
+struct ApiChangingFirmwareJourney : FirmwareJourney {
+    ApiChangingFirmwareJourney()
+        : FirmwareJourney({.softwareVersion = "v4.2",
+                           .apiVersion = "v2.2",
+                           .installedApiVersion = "v2.3",
+                           .initTime = Simulator::Held,
+                           .saveTime = Simulator::Held}) {}
+
+    ScanPage scan{*this};
+};
+
+TEST_F(ApiChangingFirmwareJourney, TheNextScanIsStartedAndStoppedOnTheNewApisPaths) {
+    ASSERT_TRUE(WaitForStatus());
+    ASSERT_TRUE(WaitUntil([] { return Settings::apiVersion == Common::Version{2, 2}; }));
+    UpdateFromThePrompts();
+    ASSERT_EQ(scanner.ApiVersion(), "v2.3");
+
+    page.OpenScanScreen();
+    scan.NameProject("After_update");
+    scan.ConfirmPlacement();
+    scanner.FinishPhase();
+    scan.AwaitScanning();
+    scan.Stop();
+    scanner.FinishPhase();
+    scan.AwaitSaved();
+    Screenshot("scan-saved-after-api-update");
+    EXPECT_EQ(scanner.Requests("/record/stop").size(), 1);
+    EXPECT_THAT(scanner.Requests("/record/request_"), testing::IsEmpty()) << "the paths of the API before the update";
+    EXPECT_EQ(scanner.Projects(), QStringList{"After_update"});
 }
 
 TEST_F(FirmwareJourney, IsTriedAgainFromThePanelAfterBrokenTransfers) {
