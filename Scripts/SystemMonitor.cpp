@@ -1,5 +1,6 @@
 #include "Scripts/SystemMonitor.h"
 
+#include "Scripts/Common/DeviceCalls.h"
 #include "Scripts/Common/Envelope.h"
 #include "Scripts/Common/Log.h"
 #include "Scripts/Common/Utils.h"
@@ -46,12 +47,6 @@ std::optional<QString> TakeVersionReply(const Engine::HttpResponse& response) {
     return std::nullopt;
 }
 
-/// A web API that cannot be reached yet, or answers 5xx, is still coming up.
-bool IsComingUp(const Engine::HttpResponse& response) {
-    using enum Engine::HttpFailure;
-    return response.failure == Connection || response.failure == Timeout || response.status >= 500;
-}
-
 QString DebugLine(const Common::Debug::TimeCost& cost) {
     return Engine::Format("{0}: cur={1}, aver={2}, max={3}, min={4}\n", cost.name(), cost.timeCostCur(),
                           cost.timeCostAver(), cost.timeCostMax(), cost.timeCostMin());
@@ -72,6 +67,8 @@ void SystemMonitor::OnStart() {
 }
 
 void SystemMonitor::OnFrame() {
+    if (!rosManager->isConnected())
+        isApiVersionInDoubt = true;
     RosSystemInfoCallback();
     ++fps["systemFPS"].count;
     TextDebugInfo.SetText(DebugText());
@@ -83,6 +80,7 @@ void SystemMonitor::OnQuit() {
 
 void SystemMonitor::OnDestroy() {
     systemInfo.reset();
+    isApiVersionInDoubt = false;
     SystemInfoUpdateAction.RemoveAllListeners();
     fps = {};
 }
@@ -111,8 +109,11 @@ void SystemMonitor::RosSystemInfoCallback() {
     systemInfo = Common::SystemInfo::Parse(message->data);
     if (systemInfo)
         Settings::deviceModel = systemInfo->deviceModel;
+    const bool doubtsApiVersion = DoubtsApiVersion();
     if (const QString model = Settings::deviceModel; model != "default" && model != deviceModelPre)
         FollowModel(model);
+    else if (doubtsApiVersion && !deviceModelPre.isEmpty())
+        SettleApiVersion();
     SystemInfoUpdateAction.Invoke(systemInfo);
     ++fps["rosSystemInfoFPS"].count;
     timeCost.toc();
@@ -121,17 +122,26 @@ void SystemMonitor::RosSystemInfoCallback() {
 void SystemMonitor::FollowModel(const QString& model) {
     LOG::Log("-------------Model Update !!!, " + model);
     settings->UpdateDeviceConfig(model);
+    _profileApiVersion = Settings::apiVersion;
     Settings::Store("device-model", model);
     SettleApiVersion();
     deviceModelPre = model;
 }
 
+bool SystemMonitor::DoubtsApiVersion() {
+    const auto webApi = WebApiVersion();
+    const bool isAnotherWebApi = webApi && _webApiPre && *webApi != *_webApiPre;
+    if (webApi)
+        _webApiPre = webApi;
+    return std::exchange(isApiVersionInDoubt, false) || isAnotherWebApi;
+}
+
 void SystemMonitor::SettleApiVersion() {
     // A late reply may be that of a device which has been left since.
     _versionRequest.Stop();
-    if (Settings::apiVersion.value_or(Version{}).major < 2) {
-        if (WebApiVersion().value_or(Version{}).major > 1)
-            Settings::apiVersion = Version{.major = 2};
+    if (_profileApiVersion.value_or(Version{}).major < 2) {
+        const bool hasNewerWebApi = WebApiVersion().value_or(Version{}).major > 1;
+        Settings::apiVersion = hasNewerWebApi ? Version{.major = 2} : _profileApiVersion;
         LogApiVersion();
         return;
     }
@@ -141,26 +151,29 @@ void SystemMonitor::SettleApiVersion() {
 Engine::Task<> SystemMonitor::AskApiVersion() {
     // At boot and after a firmware update the web API comes up a while after the bridge. Until it gives the version,
     // commands take the profile's paths, so it is asked every few seconds however long it takes to come up. One that
-    // answers without a version may never give one, and after a minute of that it is asked less often. Its failure is
-    // told once until it changes.
+    // answers without a version may never give one, and after a minute of that it is asked less often. A spell of
+    // coming up is told once, whatever its reasons, and any other failure once until it changes.
     std::optional<double> answeringSince;
-    QString told;
+    std::optional<QString> told;
     for (;;) {
         const QString url = DeviceApi::VersionUrl();
-        const Engine::HttpRequest request{.url = url, .timeoutSeconds = Common::Utils::DefaultTimeout};
+        const double askedAt = Engine::FrameTime::Now();
+        const Engine::HttpRequest request{.url = url, .timeoutSeconds = VersionRetrySeconds};
         const Engine::HttpResponse response = co_await Engine::HttpClient::Current().Fetch(request);
         const auto failure = TakeVersionReply(response);
         if (!failure)
             co_return;
-        if (std::exchange(told, *failure) != *failure)
+        const bool isComingUp = Common::IsAway(response);
+        if (const QString spell = isComingUp ? QString() : *failure; std::exchange(told, spell) != spell)
             LOG::LogErr("No API version from " + url + ": " + *failure);
         const double now = Engine::FrameTime::Now();
-        if (IsComingUp(response))
+        if (isComingUp)
             answeringSince.reset();
         else if (!answeringSince)
             answeringSince = now;
         const bool isLong = answeringSince && now - *answeringSince >= VersionAskingSeconds;
-        co_await Engine::Seconds(isLong ? VersionLateRetrySeconds : VersionRetrySeconds);
+        // From the question: one that timed out has waited already.
+        co_await Engine::Seconds(askedAt + (isLong ? VersionLateRetrySeconds : VersionRetrySeconds) - now);
         co_await Engine::Until([this] { return rosManager->isConnected(); });
     }
 }

@@ -47,6 +47,10 @@ public:
     /// Opens the device's own status page in the browser.
     static void BtnGotoSystemInfo();
 
+    /// Has the device asked for its API version again at the next status, as a call that the known version's path
+    /// did not find shows that the version is no longer the device's.
+    static void DoubtApiVersion() { isApiVersionInDoubt = true; }
+
 protected:
     void OnStart() override;
     void OnFrame() override;
@@ -57,20 +61,31 @@ private:
     Engine::Task<> TimerUpdateFPS();
     void RosSystemInfoCallback();
     void FollowModel(const QString& model);
+    /// After a lost link the device may be another, or have restarted with other firmware; and a status may name
+    /// another web API than the last did. Either way the version known may no longer be the device's.
+    bool DoubtsApiVersion();
     void SettleApiVersion();
     /// Until the device answers with a version, or another model is reported.
     Engine::Task<> AskApiVersion();
     QString DebugText() const;
     static void SaveLog(const Engine::LogEntry& entry);
 
+    /// Also the longest a question may take: a web API that boots may hold connections open without an answer.
     static constexpr double VersionRetrySeconds = 3;
     /// A device that has answered without a version so long is asked only every VersionLateRetrySeconds.
     static constexpr double VersionAskingSeconds = 60;
     static constexpr double VersionLateRetrySeconds = 30;
 
+    /// Until the next status, which has the device asked.
+    static inline bool isApiVersionInDoubt = false;
+
     Common::Debug::TimeCost timeCost{"RosSystemInfoCallback"};
     Engine::TaskHandle _versionRequest;
     QString deviceModelPre;
+    /// As the profile of `deviceModelPre` gives it.
+    std::optional<Common::Version> _profileApiVersion;
+    /// Of the last status that named one.
+    std::optional<Common::Version> _webApiPre;
 };
 
 } // namespace Quorvel

@@ -28,6 +28,8 @@ struct ScannerOptions {
     QString softwareVersion = "v4.3";
     /// Chooses the API's paths. Empty: v1.0 up to software v4.0, v2.0 above it, v2.3 from software v4.3.
     QString apiVersion;
+    /// The API that a firmware install brings, with its paths. Empty: the one it had.
+    QString installedApiVersion;
     /// As it left the factory; an installed version lasts in the data folder.
     QString firmwareVersion = "v1.4.0";
     RtcmSource rtcmSource = RtcmSource::External;

@@ -25,4 +25,9 @@ Engine::Task<std::optional<Envelope>> PostEnvelope(QString url, QString body) {
     co_return co_await pending;
 }
 
+bool IsAway(const Engine::HttpResponse& response) {
+    using enum Engine::HttpFailure;
+    return response.failure == Connection || response.failure == Timeout || response.status >= 500;
+}
+
 } // namespace Quorvel::Common

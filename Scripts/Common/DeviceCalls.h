@@ -12,4 +12,8 @@ Engine::Task<std::optional<Envelope>> GetEnvelope(QString url, int timeout = Uti
                                                   Utils::Resend resend = Utils::Resend::Allowed);
 Engine::Task<std::optional<Envelope>> PostEnvelope(QString url, QString body = {});
 
+/// A web API that cannot be reached, leaves a request unanswered or answers 5xx is away for now, as while it comes up.
+/// Any other answer is its own, and would be the same again.
+bool IsAway(const Engine::HttpResponse& response);
+
 } // namespace Quorvel::Common

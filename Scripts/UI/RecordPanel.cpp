@@ -85,9 +85,9 @@ void RecordPanel::RequestRecord() {
     commands.RequestRecord();
 }
 
-void RecordPanel::StopRecord(Common::Utils::JsonCallback replied) {
+void RecordPanel::StopRecord(ScanCommands::StopCallback replied) {
     _stopSentAt = Engine::FrameTime::Now();
-    ScanCommands::StopRecord(std::move(replied));
+    commands.StopRecord(_automaticStop.Heeding(std::move(replied)));
 }
 
 double RecordPanel::SecondsSinceStop() const {

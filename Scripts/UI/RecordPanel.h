@@ -47,6 +47,8 @@ public:
     SCENE_REFERENCE(Quorvel::UI::ConfirmationDialog, RemindPlacementDialog)
     SCENE_REFERENCE(Quorvel::UI::ConfirmationDialog, RemindRecordSaveFinishDialog)
     SCENE_REFERENCE(Quorvel::UI::ConfirmationDialog, DialogOnlyYes)
+    /// When the automatic stop has given up on a scan that records on.
+    SCENE_REFERENCE(Quorvel::UI::ConfirmationDialog, RemindStopByHandDialog)
     SCENE_REFERENCE(Quorvel::UI::CountDownDialog, countDownDialog)
     SCENE_REFERENCE(Quorvel::UI::ScanResumerDialog, scanResumerDialog)
     SCENE_REFERENCE(Quorvel::UI::JobReportPanel, jobReportPanel)
@@ -93,7 +95,7 @@ public:
     /// The record button: starts a scan when the scanner is ready, and stops the one that it is running.
     void RequestRecord();
     /// Every stop that the screen sends goes this way, so that the automatic stop knows how recent the last one is.
-    void StopRecord(Common::Utils::JsonCallback replied = {});
+    void StopRecord(ScanCommands::StopCallback replied = {});
     /// Infinite before the first.
     double SecondsSinceStop() const;
 

@@ -173,6 +173,7 @@
 <message><source>扫描仪没有回答，不知 {0} 个项目是否已删除</source><translation>The scanner did not answer for {0} of the projects: it is not known whether they were deleted</translation></message>
 <message><source>扫描仪没有回答，不知存储卡是否已格式化</source><translation>The scanner did not answer: it is not known whether the card was formatted</translation></message>
 <message><source>扫描仪没有回答，不知是否已重命名</source><translation>The scanner did not answer: it is not known whether the project was renamed</translation></message>
+<message><source>扫描仪未能自动保存并结束工程，请手动停止扫描。</source><translation>The scanner could not save and stop the scan by itself. Stop it by hand.</translation></message>
 <message><source>扫描警告</source><translation>Scan warning</translation></message>
 <message><source>拍照</source><translation>Take a photo</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>Taking a photo. Hold steady</translation></message>
@@ -303,6 +304,7 @@
 <message><source>网络异常</source><translation>Network problem</translation></message>
 <message><source>网络测试</source><translation>Network test</translation></message>
 <message><source>联系我们</source><translation>Contact us</translation></message>
+<message><source>自动停止失败</source><translation>Automatic stop failed</translation></message>
 <message><source>自定义</source><translation>Custom</translation></message>
 <message><source>自由视角</source><translation>Free</translation></message>
 <message><source>获取</source><translation>Fetch</translation></message>

@@ -173,6 +173,7 @@
 <message><source>扫描仪没有回答，不知 {0} 个项目是否已删除</source><translation>El escáner no respondió por {0} de los proyectos: no se sabe si se eliminaron</translation></message>
 <message><source>扫描仪没有回答，不知存储卡是否已格式化</source><translation>El escáner no respondió: no se sabe si la tarjeta se formateó</translation></message>
 <message><source>扫描仪没有回答，不知是否已重命名</source><translation>El escáner no respondió: no se sabe si el proyecto se renombró</translation></message>
+<message><source>扫描仪未能自动保存并结束工程，请手动停止扫描。</source><translation>El escáner no pudo guardar y detener el escaneo por sí solo. Deténgalo a mano.</translation></message>
 <message><source>扫描警告</source><translation>Aviso de escaneo</translation></message>
 <message><source>拍照</source><translation>Tomar foto</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>Tomando foto. No se mueva</translation></message>
@@ -303,6 +304,7 @@
 <message><source>网络异常</source><translation>Problema de red</translation></message>
 <message><source>网络测试</source><translation>Probar la red</translation></message>
 <message><source>联系我们</source><translation>Contacto</translation></message>
+<message><source>自动停止失败</source><translation>La parada automática falló</translation></message>
 <message><source>自定义</source><translation>Personalizada</translation></message>
 <message><source>自由视角</source><translation>Libre</translation></message>
 <message><source>获取</source><translation>Buscar</translation></message>

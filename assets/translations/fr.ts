@@ -173,6 +173,7 @@
 <message><source>扫描仪没有回答，不知 {0} 个项目是否已删除</source><translation>Le scanner n'a pas répondu pour {0} des projets : on ne sait pas s'ils ont été supprimés</translation></message>
 <message><source>扫描仪没有回答，不知存储卡是否已格式化</source><translation>Le scanner n'a pas répondu : on ne sait pas si la carte a été formatée</translation></message>
 <message><source>扫描仪没有回答，不知是否已重命名</source><translation>Le scanner n'a pas répondu : on ne sait pas si le projet a été renommé</translation></message>
+<message><source>扫描仪未能自动保存并结束工程，请手动停止扫描。</source><translation>Le scanner n'a pas pu enregistrer et arrêter le scan de lui-même. Arrêtez-le à la main.</translation></message>
 <message><source>扫描警告</source><translation>Alerte de scan</translation></message>
 <message><source>拍照</source><translation>Prendre une photo</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>Prise de photo. Restez immobile</translation></message>
@@ -303,6 +304,7 @@
 <message><source>网络异常</source><translation>Problème de réseau</translation></message>
 <message><source>网络测试</source><translation>Test du réseau</translation></message>
 <message><source>联系我们</source><translation>Nous contacter</translation></message>
+<message><source>自动停止失败</source><translation>L'arrêt automatique a échoué</translation></message>
 <message><source>自定义</source><translation>Personnalisé</translation></message>
 <message><source>自由视角</source><translation>Libre</translation></message>
 <message><source>获取</source><translation>Chercher</translation></message>

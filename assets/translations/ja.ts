@@ -173,6 +173,7 @@
 <message><source>扫描仪没有回答，不知 {0} 个项目是否已删除</source><translation>スキャナーから {0} 件のプロジェクトについて応答がありません。削除されたかどうかは不明です</translation></message>
 <message><source>扫描仪没有回答，不知存储卡是否已格式化</source><translation>スキャナーから応答がありません。カードが初期化されたかどうかは不明です</translation></message>
 <message><source>扫描仪没有回答，不知是否已重命名</source><translation>スキャナーから応答がありません。名前が変更されたかどうかは不明です</translation></message>
+<message><source>扫描仪未能自动保存并结束工程，请手动停止扫描。</source><translation>スキャナーはスキャンを自動で保存して終了できませんでした。手動で停止してください。</translation></message>
 <message><source>扫描警告</source><translation>スキャンの警告</translation></message>
 <message><source>拍照</source><translation>撮影</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>撮影中。動かさないでください</translation></message>
@@ -303,6 +304,7 @@
 <message><source>网络异常</source><translation>ネットワークエラー</translation></message>
 <message><source>网络测试</source><translation>ネットワークテスト</translation></message>
 <message><source>联系我们</source><translation>お問い合わせ</translation></message>
+<message><source>自动停止失败</source><translation>自動停止に失敗しました</translation></message>
 <message><source>自定义</source><translation>カスタム</translation></message>
 <message><source>自由视角</source><translation>フリー</translation></message>
 <message><source>获取</source><translation>取得</translation></message>

@@ -173,6 +173,7 @@
 <message><source>扫描仪没有回答，不知 {0} 个项目是否已删除</source><translation>스캐너가 프로젝트 {0}개에 대해 응답하지 않아 삭제되었는지 알 수 없습니다</translation></message>
 <message><source>扫描仪没有回答，不知存储卡是否已格式化</source><translation>스캐너가 응답하지 않아 카드가 포맷되었는지 알 수 없습니다</translation></message>
 <message><source>扫描仪没有回答，不知是否已重命名</source><translation>스캐너가 응답하지 않아 이름이 바뀌었는지 알 수 없습니다</translation></message>
+<message><source>扫描仪未能自动保存并结束工程，请手动停止扫描。</source><translation>스캐너가 스캔을 자동으로 저장하고 종료하지 못했습니다. 직접 중지하세요.</translation></message>
 <message><source>扫描警告</source><translation>스캔 경고</translation></message>
 <message><source>拍照</source><translation>사진 촬영</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>촬영 중. 흔들리지 않게 하세요</translation></message>
@@ -303,6 +304,7 @@
 <message><source>网络异常</source><translation>네트워크 오류</translation></message>
 <message><source>网络测试</source><translation>네트워크 테스트</translation></message>
 <message><source>联系我们</source><translation>문의하기</translation></message>
+<message><source>自动停止失败</source><translation>자동 중지 실패</translation></message>
 <message><source>自定义</source><translation>사용자 지정</translation></message>
 <message><source>自由视角</source><translation>자유</translation></message>
 <message><source>获取</source><translation>가져오기</translation></message>

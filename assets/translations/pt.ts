@@ -173,6 +173,7 @@
 <message><source>扫描仪没有回答，不知 {0} 个项目是否已删除</source><translation>O scanner não respondeu sobre {0} dos projetos: não se sabe se foram excluídos</translation></message>
 <message><source>扫描仪没有回答，不知存储卡是否已格式化</source><translation>O scanner não respondeu: não se sabe se o cartão foi formatado</translation></message>
 <message><source>扫描仪没有回答，不知是否已重命名</source><translation>O scanner não respondeu: não se sabe se o projeto foi renomeado</translation></message>
+<message><source>扫描仪未能自动保存并结束工程，请手动停止扫描。</source><translation>O scanner não conseguiu salvar e parar o escaneamento sozinho. Pare-o manualmente.</translation></message>
 <message><source>扫描警告</source><translation>Aviso de escaneamento</translation></message>
 <message><source>拍照</source><translation>Tirar foto</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>Fotografando. Mantenha firme</translation></message>
@@ -303,6 +304,7 @@
 <message><source>网络异常</source><translation>Problema de rede</translation></message>
 <message><source>网络测试</source><translation>Testar a rede</translation></message>
 <message><source>联系我们</source><translation>Fale conosco</translation></message>
+<message><source>自动停止失败</source><translation>A parada automática falhou</translation></message>
 <message><source>自定义</source><translation>Personalizada</translation></message>
 <message><source>自由视角</source><translation>Livre</translation></message>
 <message><source>获取</source><translation>Buscar</translation></message>

@@ -173,6 +173,7 @@
 <message><source>扫描仪没有回答，不知 {0} 个项目是否已删除</source><translation>Сканер не ответил по проектам ({0}): неизвестно, удалены ли они</translation></message>
 <message><source>扫描仪没有回答，不知存储卡是否已格式化</source><translation>Сканер не ответил: неизвестно, отформатирована ли карта</translation></message>
 <message><source>扫描仪没有回答，不知是否已重命名</source><translation>Сканер не ответил: неизвестно, переименован ли проект</translation></message>
+<message><source>扫描仪未能自动保存并结束工程，请手动停止扫描。</source><translation>Сканер не смог сам сохранить и остановить сканирование. Остановите его вручную.</translation></message>
 <message><source>扫描警告</source><translation>Предупреждение</translation></message>
 <message><source>拍照</source><translation>Сделать снимок</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>Съёмка. Держите сканер неподвижно</translation></message>
@@ -303,6 +304,7 @@
 <message><source>网络异常</source><translation>Проблема с сетью</translation></message>
 <message><source>网络测试</source><translation>Проверка сети</translation></message>
 <message><source>联系我们</source><translation>Связаться с нами</translation></message>
+<message><source>自动停止失败</source><translation>Автоостановка не удалась</translation></message>
 <message><source>自定义</source><translation>Другая</translation></message>
 <message><source>自由视角</source><translation>Свободная</translation></message>
 <message><source>获取</source><translation>Найти</translation></message>

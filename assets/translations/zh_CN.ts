@@ -173,6 +173,7 @@
 <message><source>扫描仪没有回答，不知 {0} 个项目是否已删除</source><translation>扫描仪没有回答，不知 {0} 个项目是否已删除</translation></message>
 <message><source>扫描仪没有回答，不知存储卡是否已格式化</source><translation>扫描仪没有回答，不知存储卡是否已格式化</translation></message>
 <message><source>扫描仪没有回答，不知是否已重命名</source><translation>扫描仪没有回答，不知是否已重命名</translation></message>
+<message><source>扫描仪未能自动保存并结束工程，请手动停止扫描。</source><translation>扫描仪未能自动保存并结束工程，请手动停止扫描。</translation></message>
 <message><source>扫描警告</source><translation>扫描警告</translation></message>
 <message><source>拍照</source><translation>拍照</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>拍照中，请保持设备稳定</translation></message>
@@ -303,6 +304,7 @@
 <message><source>网络异常</source><translation>网络异常</translation></message>
 <message><source>网络测试</source><translation>网络测试</translation></message>
 <message><source>联系我们</source><translation>联系我们</translation></message>
+<message><source>自动停止失败</source><translation>自动停止失败</translation></message>
 <message><source>自定义</source><translation>自定义</translation></message>
 <message><source>自由视角</source><translation>自由视角</translation></message>
 <message><source>获取</source><translation>获取</translation></message>

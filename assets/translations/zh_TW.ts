@@ -173,6 +173,7 @@
 <message><source>扫描仪没有回答，不知 {0} 个项目是否已删除</source><translation>掃描儀沒有回應，不知 {0} 個專案是否已刪除</translation></message>
 <message><source>扫描仪没有回答，不知存储卡是否已格式化</source><translation>掃描儀沒有回應，不知記憶卡是否已格式化</translation></message>
 <message><source>扫描仪没有回答，不知是否已重命名</source><translation>掃描儀沒有回應，不知是否已重新命名</translation></message>
+<message><source>扫描仪未能自动保存并结束工程，请手动停止扫描。</source><translation>掃描儀未能自動儲存並結束工程，請手動停止掃描。</translation></message>
 <message><source>扫描警告</source><translation>掃描警告</translation></message>
 <message><source>拍照</source><translation>拍照</translation></message>
 <message><source>拍照中，请保持设备稳定</source><translation>拍照中，請保持裝置穩定</translation></message>
@@ -303,6 +304,7 @@
 <message><source>网络异常</source><translation>網路異常</translation></message>
 <message><source>网络测试</source><translation>網路測試</translation></message>
 <message><source>联系我们</source><translation>聯絡我們</translation></message>
+<message><source>自动停止失败</source><translation>自動停止失敗</translation></message>
 <message><source>自定义</source><translation>自訂</translation></message>
 <message><source>自由视角</source><translation>自由視角</translation></message>
 <message><source>获取</source><translation>取得</translation></message>

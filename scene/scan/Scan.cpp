@@ -63,6 +63,8 @@ void Scan::AddDialogs(Engine::Scene& scene, SharedDialogs& dialogs) {
     panel->RemindRecordSaveFinishDialog->BtnNo.SetActive(false);
     Closes(panel->RemindRecordSaveFinishDialog->BtnYes, panel->RemindRecordSaveFinishDialog->window);
 
+    panel->RemindStopByHandDialog = &scene.Create<UI::ConfirmationDialog>("RemindStopByHandDialog");
+
     // Not the shared one: the watchdogs close theirs, whatever it shows.
     panel->DialogOnlyYes = &scene.Create<UI::ConfirmationDialog>("DialogOnlyYes");
     panel->DialogOnlyYes->BtnNo.SetActive(false);

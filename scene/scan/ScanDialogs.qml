@@ -35,6 +35,11 @@ Item {
         tint: colors.warning
     }
     ConfirmationDialogView {
+        dialog: root.panel.RemindStopByHandDialog
+        iconName: "warning"
+        tint: colors.danger
+    }
+    ConfirmationDialogView {
         dialog: root.panel.scanResumerDialog
         iconName: dialog.BtnYes.visible ? "warning" : "success"
         tint: dialog.BtnYes.visible ? colors.warning : colors.success

@@ -33,7 +33,7 @@ public:
 
     const ScannerOptions options;
     const QVersionNumber software;
-    const QVersionNumber api;
+    QVersionNumber api; ///< Changes with a firmware install that brings another.
     FaultSet faults;
     QString model;
     int battery = 86;

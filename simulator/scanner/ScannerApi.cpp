@@ -50,15 +50,13 @@ bool IsSaveMode(const Json& body) {
 ScannerApi::ScannerApi(Device& device, ProjectStore& projects, Recorder& recorder, RtkReceiver& rtk,
                        const StatusReport& status)
     : _device(device), _projects(projects), _recorder(recorder), _rtk(rtk), _status(status) {
-    AddPages();
-    AddRecording();
-    AddControlPoints();
-    AddSettings();
-    AddProjects();
-    AddFirmware();
+    AddRoutes();
 }
 
-HttpReply ScannerApi::Handle(const HttpRequest& request) const {
+HttpReply ScannerApi::Handle(const HttpRequest& request) {
+    // An install may have brought another API. Its paths are laid out here, once the install's own reply has gone.
+    if (_device.api != _routesApi)
+        AddRoutes();
     const auto route = _routes.find(request.path);
     if (route == _routes.end())
         return NotFound();
@@ -69,6 +67,17 @@ HttpReply ScannerApi::Handle(const HttpRequest& request) const {
     if (_device.Has(Fault::Refusing) && request.path.startsWith("/api/"))
         return Reply(Refusals::Failed);
     return route->handler(request);
+}
+
+void ScannerApi::AddRoutes() {
+    _routes.clear();
+    _routesApi = _device.api;
+    AddPages();
+    AddRecording();
+    AddControlPoints();
+    AddSettings();
+    AddProjects();
+    AddFirmware();
 }
 
 QString ScannerApi::Base() const {
@@ -265,8 +274,7 @@ Outcome ScannerApi::Install(const QString& fileName) {
         return Refusals::Missing;
     if (_device.Has(Fault::InstallFailing))
         return Refusals::Failed;
-    const QString version = _uploadedVersions.take(fileName);
-    _device.InstallFirmware(_device.Has(Fault::InstallReverting) ? _device.FirmwareVersion() : version);
+    _device.InstallFirmware(_uploadedVersions.take(fileName));
     _recorder.Reboot();
     return std::nullopt;
 }

@@ -11,7 +11,7 @@ public:
     ScannerApi(Device& device, ProjectStore& projects, Recorder& recorder, RtkReceiver& rtk,
                const StatusReport& status);
 
-    HttpReply Handle(const HttpRequest& request) const;
+    HttpReply Handle(const HttpRequest& request);
 
 private:
     struct Route {
@@ -20,6 +20,7 @@ private:
     };
     using Command = std::function<Outcome(const HttpRequest&)>;
 
+    void AddRoutes();
     QString Base() const;
     /// `path` is under the base.
     void Add(const QByteArray& method, const QString& path, HttpHandler handler);
@@ -47,6 +48,7 @@ private:
     RtkReceiver& _rtk;
     const StatusReport& _status;
     QMap<QString, Route> _routes;
+    QVersionNumber _routesApi;                ///< The API whose paths `_routes` holds.
     QMap<QString, QString> _uploadedVersions; ///< By file name.
 };
 

@@ -113,10 +113,11 @@ TEST_F(SystemMonitorTest, AsksAStartingDeviceOftenAndOneThatAnswersWithoutAVersi
     /// How the device answers from so many seconds after it is first asked, until the next answer's time.
     struct Answer {
         double from;
-        std::optional<QByteArray> body; ///< None: the connection fails.
+        std::optional<QByteArray> body; ///< None: the connection fails, or with no failure is held open unanswered.
         int status = 200;
         Engine::HttpFailure failure = Engine::HttpFailure::Connection;
     };
+    const Answer held{0, {}, 0, Engine::HttpFailure::None};
     const QByteArray unavailable = R"({"detail":"Service Unavailable"})";
     const QByteArray version = R"({"code":0,"data":"v2.3"})";
     const QByteArray noVersion = R"({"code":0,"data":""})";
@@ -139,6 +140,12 @@ TEST_F(SystemMonitorTest, AsksAStartingDeviceOftenAndOneThatAnswersWithoutAVersi
          {"Scripted failure"}},
         {"404 for ever", {{0, R"({"detail":"Not Found"})", 404}}, {}, 0, {"HTTP status 404"}},
         {"no version for ever", {{0, noVersion}}, {}, 0, {"the reply holds no version"}},
+        {"held for 70 s, then a version", {held, {70, version}}, 70, {}, {"Request timeout"}},
+        {"503 and refused in turn for 70 s, then a version",
+         {{0, unavailable, 503}, {5, {}}, {10, unavailable, 503}, {15, {}}, {20, unavailable, 503}, {70, version}},
+         70,
+         {},
+         {"HTTP status 503"}},
         {"503 for 70 s, then 404 for ever",
          {{0, unavailable, 503}, {70, "", 404}},
          {},
@@ -148,26 +155,29 @@ TEST_F(SystemMonitorTest, AsksAStartingDeviceOftenAndOneThatAnswersWithoutAVersi
          {{0, {}}, {10, unavailable, 503}, {20, "<html>"}, {30, R"({"code":503,"msg":"starting"})"}, {40, noVersion}},
          {},
          20,
-         {"Scripted failure", "HTTP status 503", "the reply is no envelope", "code=503, msg=starting",
-          "the reply holds no version"}},
+         {"Scripted failure", "the reply is no envelope", "code=503, msg=starting", "the reply holds no version"}},
     };
     Start();
     int models = 0;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const qsizetype toldBefore = log.Count("No API version from http://");
+        std::size_t questions = Http().Requests(VersionPath).size();
         // Both profiles say v2.0, and each row begins with another model.
         ReportStatus(Status(++models % 2 ? "Pelkane" : "Vostrel-Lite"));
         ASSERT_EQ(Settings::apiVersion, Version{2});
         const double start = Engine::FrameTime::Now();
         std::vector<double> asked;
         for (double now = 0; now < 200 && Settings::apiVersion == Version{2}; now = Engine::FrameTime::Now() - start) {
-            if (Http().IsPending(VersionPath)) {
+            if (Http().Requests(VersionPath).size() > questions) {
+                ++questions;
                 asked.push_back(now);
                 const Answer& answer = *std::prev(
                     std::ranges::find_if(row.answers, [now](const Answer& later) { return later.from > now; }));
-                answer.body ? Http().Reply(VersionPath, *answer.body, answer.status)
-                            : Http().Fail(VersionPath, answer.failure);
+                if (answer.body)
+                    Http().Reply(VersionPath, *answer.body, answer.status);
+                else if (answer.failure != Engine::HttpFailure::None)
+                    Http().Fail(VersionPath, answer.failure);
             }
             Frames();
         }
@@ -189,6 +199,48 @@ TEST_F(SystemMonitorTest, AsksAStartingDeviceOftenAndOneThatAnswersWithoutAVersi
     EXPECT_THAT(log.Lines("fail, url=").filter(VersionPath), IsEmpty());
 }
 
+TEST_F(SystemMonitorTest, AsksAgainAfterALostLinkAndWhenTheStatusNamesAnotherWebApi) {
+    enum class Event { None, Relink, CallNotFound };
+    using enum Event;
+    const struct {
+        const char* name;
+        Event event;
+        const char* webApi; ///< In the statuses after it.
+        const char* answer; ///< The device's, when it is asked.
+    } rows[] = {
+        {"the same status", None, "v2.2", nullptr},
+        {"a re-link, after which the device gives v2.3", Relink, "v2.2", "v2.3"},
+        {"a status with another web API", None, "v2.4", "v2.4"},
+        {"the same again", None, "v2.4", nullptr},
+        {"a status without one", None, "", nullptr},
+        {"a re-link to the same device", Relink, "v2.4", "v2.4"},
+        {"a call that the known version's path did not find", CallNotFound, "v2.4", "v2.5"},
+    };
+    Start();
+    ReportStatus(Status("Quorvel-Yarl", "v2.2"));
+    Http().Reply(VersionPath, R"({"code":0,"data":"v2.2"})");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Version before = Settings::apiVersion.value();
+        if (row.event == Relink) {
+            SetLinked(false);
+            Advance(2);
+        } else if (row.event == CallNotFound) {
+            SystemMonitor::DoubtApiVersion();
+        }
+        ReportStatus(Status("Quorvel-Yarl", row.webApi));
+        ReportStatus(Status("Quorvel-Yarl", row.webApi));
+        EXPECT_EQ(Settings::apiVersion, before) << "until the device answers";
+        ASSERT_EQ(Http().IsPending(VersionPath), row.answer != nullptr);
+        if (row.answer) {
+            Http().Reply(VersionPath, R"({"code":0,"data":")" + QByteArray(row.answer) + R"("})");
+            EXPECT_EQ(Settings::apiVersion, Version::TryParse(row.answer));
+        }
+        EXPECT_FALSE(Http().IsPending(VersionPath));
+    }
+    EXPECT_EQ(log.Count("Model Update"), 1) << "the profile is built for the model alone";
+}
+
 TEST_F(SystemMonitorTest, AnOldProfileTakesItsApiVersionFromTheStatus) {
     Start();
     Settings::DeviceModelChangedEvent.AddListener(this, [](const QString&) { Settings::apiVersion = Version{1}; });
@@ -196,6 +248,8 @@ TEST_F(SystemMonitorTest, AnOldProfileTakesItsApiVersionFromTheStatus) {
     EXPECT_EQ(Settings::apiVersion, Version{1});
     ReportStatus(Status("Quorvel-Yarl", "v3.3"));
     EXPECT_EQ(Settings::apiVersion, Version{2});
+    ReportStatus(Status("Quorvel-Yarl", "v1.2"));
+    EXPECT_EQ(Settings::apiVersion, Version{1}) << "the profile's again";
     EXPECT_FALSE(Http().IsPending(VersionPath));
 }
 

@@ -5,6 +5,7 @@
 #include "simulator/Firmware.h"
 #include "tests/journeys/PromptingApp.h"
 #include "tests/journeys/pages/HomePage.h"
+#include "tests/journeys/pages/ScanPage.h"
 #include "tests/support/RawHttpServer.h"
 
 #include <QDir>
@@ -21,6 +22,21 @@ struct FirmwareJourney : Journey<PromptingApp> {
     explicit FirmwareJourney(const Simulator::ScannerOptions& options = {}) : Journey(options) {}
 
     QStringList Downloads() const { return QDir(DataPath("Firmware/3")).entryList(QDir::Files | QDir::Hidden); }
+
+    /// From the offer of a download to the tap that installs it.
+    void InstallFromThePrompts() {
+        Tap(home.BtnYesFirmwareDownloadDialog);
+        See(Translated("下载完成"));
+        Tap(app.dialogs.progress->BtnExit);
+        Tap(home.BtnYesFirmwareInstallDialog);
+    }
+
+    /// On to the notice that the install took, which the scanner's version gives.
+    void UpdateFromThePrompts() {
+        InstallFromThePrompts();
+        See(Translated("升级成功"));
+        Tap(app.dialogs.progress->BtnExit);
+    }
 
     HomePage page{*this};
     Screens::Home& home = app.home;
@@ -68,10 +84,7 @@ struct UnhurriedFirmwareJourney : FirmwareJourney {
 
 TEST_F(UnhurriedFirmwareJourney, WaitsForTheWebApiAndOffersTheInstallAgainOnlyToAnotherScanner) {
     ASSERT_TRUE(WaitForStatus()) << "the API version comes only from a later ask";
-    Tap(home.BtnYesFirmwareDownloadDialog);
-    See(Translated("下载完成"));
-    Tap(app.dialogs.progress->BtnExit);
-    Tap(home.BtnYesFirmwareInstallDialog);
+    InstallFromThePrompts();
     See(Translated("正在安装，请稍候"));
     Screenshot("firmware-installing");
     Tap(app.dialogs.progress->BtnExit);
@@ -98,11 +111,8 @@ TEST_F(UnhurriedFirmwareJourney, WaitsForTheWebApiAndOffersTheInstallAgainOnlyTo
 
 TEST_F(FirmwareJourney, OffersAgainAnInstallThatDidNotTake) {
     ASSERT_TRUE(WaitForStatus());
-    Tap(home.BtnYesFirmwareDownloadDialog);
-    See(Translated("下载完成"));
-    Tap(app.dialogs.progress->BtnExit);
     scanner.SetFault(Fault::InstallReverting);
-    Tap(home.BtnYesFirmwareInstallDialog);
+    InstallFromThePrompts();
     See(Translated("正在安装，请稍候"));
 
     // Back on its old version, which it may report for a while after any install.
@@ -122,6 +132,38 @@ TEST_F(FirmwareJourney, OffersAgainAnInstallThatDidNotTake) {
     See(Translated("升级成功"));
     EXPECT_EQ(scanner.FirmwareVersion(), "v1.5.0");
     EXPECT_EQ(scanner.Requests("/firmware/install").size(), 2);
+}
+
+/// A scanner on API v2.2, whose new firmware brings v2.3 with its other paths for a scan's start and stop.
+struct ApiChangingFirmwareJourney : FirmwareJourney {
+    ApiChangingFirmwareJourney()
+        : FirmwareJourney({.softwareVersion = "v4.2",
+                           .apiVersion = "v2.2",
+                           .installedApiVersion = "v2.3",
+                           .initTime = Simulator::Held,
+                           .saveTime = Simulator::Held}) {}
+
+    ScanPage scan{*this};
+};
+
+TEST_F(ApiChangingFirmwareJourney, TheNextScanIsStartedAndStoppedOnTheNewApisPaths) {
+    ASSERT_TRUE(WaitForStatus());
+    ASSERT_TRUE(WaitUntil([] { return Settings::apiVersion == Common::Version{2, 2}; }));
+    UpdateFromThePrompts();
+    ASSERT_EQ(scanner.ApiVersion(), "v2.3");
+
+    page.OpenScanScreen();
+    scan.NameProject("After_update");
+    scan.ConfirmPlacement();
+    scanner.FinishPhase();
+    scan.AwaitScanning();
+    scan.Stop();
+    scanner.FinishPhase();
+    scan.AwaitSaved();
+    Screenshot("scan-saved-after-api-update");
+    EXPECT_EQ(scanner.Requests("/record/stop").size(), 1);
+    EXPECT_THAT(scanner.Requests("/record/request_"), testing::IsEmpty()) << "the paths of the API before the update";
+    EXPECT_EQ(scanner.Projects(), QStringList{"After_update"});
 }
 
 TEST_F(FirmwareJourney, IsTriedAgainFromThePanelAfterBrokenTransfers) {

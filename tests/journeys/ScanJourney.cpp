@@ -332,6 +332,25 @@ TEST_F(ScanScreenJourney, WithEverythingAtOnceTheScanCanStillBeStopped) {
     Screenshot("scan-forced-save");
 }
 
+TEST_F(ScanScreenJourney, StoppingByHandAScanThatTheScannerWouldNotStop) {
+    UI::ConfirmationDialog& dialog = *panel.RemindStopByHandDialog;
+    int& battery = status.battery.batteryData.availPercent;
+    battery = 6;
+    GoThrough(StateRecord);
+    battery = 5;
+    for (int refusals = 0; refusals < 3; ++refusals) {
+        for (int passes = 0; passes < 200 && !Http().IsPending("/record/stop"); ++passes)
+            Passes();
+        Http().Reply("/record/stop", Refused);
+    }
+    See(dialog.BtnYes);
+    Screenshot("scan-stop-by-hand");
+    Tap(dialog.BtnYes);
+    Http().Reply("/record/stop", Accepted);
+    GoThrough(StateSave);
+    SeeNo(dialog.window);
+}
+
 TEST_F(ScanScreenJourney, ReadingTheRtkDetailAndTheAlerts) {
     GoThrough(StateRecord);
     Tap(app.scan.btnRtk);

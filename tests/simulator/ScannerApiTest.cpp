@@ -130,6 +130,22 @@ TEST(SimulatedApi, InstallsOnlyFirmwareThatArrivedWholeAndInItsForm) {
     }
 }
 
+TEST(SimulatedApi, AnInstallMayBringAnotherApiWithItsPaths) {
+    Scanner scanner({.softwareVersion = "v4.2", .apiVersion = "v2.2", .installedApiVersion = "v2.3"});
+    const quint16 port = scanner.ApiPort();
+    for (const bool isInstalled : {false, true}) {
+        EXPECT_EQ(Get(port, "/api/get_version").Data(), isInstalled ? "v2.3" : "v2.2");
+        EXPECT_EQ(Get(port, "/api/v2/record/request_stop").status, isInstalled ? 404 : 200);
+        EXPECT_EQ(Post(port, "/api/v2/record/stop").status, isInstalled ? 200 : 404);
+        ASSERT_EQ(
+            Upload(scanner, "/api/v2/firmware/upload?firmware=new.bin", R"(name="file"; ")", MakeFirmware("v1.5.0"))
+                .Code(),
+            0);
+        ASSERT_EQ(Get(port, "/api/v2/firmware/install?firmware=new.bin").Code(), 0);
+    }
+    EXPECT_EQ(scanner.ApiVersion(), "v2.3");
+}
+
 TEST(SimulatedApi, LagsBehindItsBridgeAndItsInstallAsARealOneDoes) {
     using namespace std::chrono_literals;
     Scanner scanner({.webApiDelay = 1s, .firmwareCheckTime = 300ms, .oldFirmwareTime = 2s});

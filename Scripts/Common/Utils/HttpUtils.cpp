@@ -32,7 +32,7 @@ void Send(HttpRequest request, Logging logging, SuccessReport succeed, FailureRe
             }
         }
         if (logging != Logging::Nothing)
-            LOG::LogErr("fail, url=" + url + "\nerr=" + error + '\n');
+            LogFailure(url, error);
         fail(response);
     };
     Engine::HttpClient::Current().Send(std::move(request), std::move(report));
@@ -81,6 +81,10 @@ void SendDownload(HttpRequest request, const ResponseCallback& callback) {
 
 QByteArray DownloadHandler::Data() const {
     return filePath.isEmpty() ? buffer : ReadAllBytes(filePath);
+}
+
+void LogFailure(const QString& url, const QString& error) {
+    LOG::LogErr("fail, url=" + url + "\nerr=" + error + '\n');
 }
 
 QString WithQuery(const QString& url, const std::vector<std::pair<QString, QString>>& parameters) {

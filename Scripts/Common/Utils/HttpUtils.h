@@ -41,6 +41,9 @@ using WholeTest = std::function<bool(QIODevice& file)>;
 /// `url` with a query, each name and value percent-encoded. The one way to put a value into a URL.
 QString WithQuery(const QString& url, const std::vector<std::pair<QString, QString>>& parameters);
 
+/// The line with which every call that logs its failures does so.
+void LogFailure(const QString& url, const QString& error);
+
 /// Whether `url` is an http or https URL with a host.
 bool IsWebUrl(const QString& url);
 

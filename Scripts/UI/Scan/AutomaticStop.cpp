@@ -1,6 +1,6 @@
 #include "Scripts/UI/Scan/AutomaticStop.h"
 
-#include "Scripts/Common/Envelope.h"
+#include "Scripts/Common/Log.h"
 #include "Scripts/LocaleManager.h"
 #include "Scripts/SystemMonitor.h"
 #include "Scripts/UI/RecordPanel.h"
@@ -34,13 +34,26 @@ void AutomaticStop::FollowStatus() {
     });
 }
 
+ScanCommands::StopCallback AutomaticStop::Heeding(ScanCommands::StopCallback replied) {
+    return [this, id = _drop.id, replied = std::move(replied)](const ScanCommands::StopReply& reply) {
+        if (reply.kind == ScanCommands::StopReply::Kind::Took && id == _drop.id)
+            _drop.isTaken = true;
+        if (replied)
+            replied(reply);
+    };
+}
+
 void AutomaticStop::OnStatus(const Common::SystemInfo& status) {
     const QString& name = status.record.projectName;
     const bool isAnotherScan = !_drop.projectName.isEmpty() && !name.isEmpty() && name != _drop.projectName;
-    if (!IsRecordState(status) || isAnotherScan)
+    if (!IsRecordState(status) || isAnotherScan) {
         _drop.isOver = true;
-    else if (_drop.projectName.isEmpty())
+        // The operator was asked to stop this scan, and it has ended.
+        if (ConfirmationDialog& dialog = *_panel.RemindStopByHandDialog; dialog.IsOn())
+            dialog.TurnOff();
+    } else if (_drop.projectName.isEmpty()) {
         _drop.projectName = name;
+    }
 }
 
 std::optional<bool> AutomaticStop::IsRecording() const {
@@ -69,7 +82,7 @@ void AutomaticStop::Check(Resource& resource, bool isEnoughCur) {
 Engine::Task<> AutomaticStop::SetCountDownPanel(Resource* resource, int count) {
     // One that begins while another counts, or while the stops of another go out, belongs to the same drop.
     if (_counting == 0 && !_drop.isStopping) {
-        _drop = {};
+        _drop = {.id = ++_drops};
         if (const auto& status = SystemMonitor::systemInfo)
             OnStatus(*status);
     }
@@ -93,7 +106,6 @@ Engine::Task<> AutomaticStop::SetCountDownPanel(Resource* resource, int count) {
 }
 
 Engine::Task<> AutomaticStop::StopWhileRecording(Resource* resource) {
-    using enum StopReply;
     for (;;) {
         const double since = Engine::FrameTime::Now();
         co_await Engine::Until(
@@ -103,29 +115,61 @@ Engine::Task<> AutomaticStop::StopWhileRecording(Resource* resource) {
             _drop.leftToScreen = resource;
             co_return;
         }
-        const StopReply reply = _drop.lastReply ? *_drop.lastReply : NotTaken;
-        if (!*isRecording || _drop.stops == MaxStops || reply == Took)
+        if (!*isRecording || _drop.isTaken)
             co_return;
-        // The status cannot show an earlier stop yet. Once it can, it decides.
-        if (const double sinceStop = _panel.SecondsSinceStop(); sinceStop < SettleSeconds)
+        if (_drop.isAwaited) {
+            co_await Engine::Until([this] { return !_drop.isAwaited || _drop.isOver; });
+        } else if (_drop.refusals == MaxRefusals) {
+            TellOperator();
+            co_return;
+        } else if (const double sinceStop = _panel.SecondsSinceStop(); sinceStop < SettleSeconds) {
+            // The status cannot show an earlier stop yet. Once it can, it decides.
             co_await Engine::Seconds(SettleSeconds - sinceStop);
-        else if (reply == Awaited)
-            co_await Engine::Until([this] { return *_drop.lastReply != Awaited || _drop.isOver; });
-        else
+        } else if (const double wait = _drop.resendAt - Engine::FrameTime::Now(); wait > 0) {
+            co_await Engine::Seconds(wait);
+        } else {
             SendStop();
+        }
     }
 }
 
 void AutomaticStop::SendStop() {
-    const auto reply = std::make_shared<StopReply>(StopReply::Awaited);
-    _drop.lastReply = reply;
-    ++_drop.stops;
-    // A reply that is not the scanner's own yes is no sign that it stops: the status decides then.
-    _panel.StopRecord([reply](bool success, const Engine::Json& json) {
-        const auto envelope = Common::Envelope::From(json);
-        *reply = success && envelope && envelope->Succeeded() ? StopReply::Took : StopReply::NotTaken;
+    _drop.isAwaited = true;
+    _panel.StopRecord([this, id = _drop.id](const ScanCommands::StopReply& reply) {
+        if (id == _drop.id)
+            OnStopReplied(reply);
     });
     _panel.ExpectSave();
+}
+
+void AutomaticStop::OnStopReplied(const ScanCommands::StopReply& reply) {
+    using enum ScanCommands::StopReply::Kind;
+    _drop.isAwaited = false;
+    if (reply.kind == Took)
+        return;
+    const bool isAway = reply.kind == Away;
+    LOG::LogWarn(Engine::Format("Automatic stop failed ({0}): {1}", isAway ? "away" : "refused", reply.reason));
+    // Only the scanner's own no counts. One that did not reach it leaves the scan to the status: the stop goes again
+    // for as long as that shows the scan recording.
+    if (isAway) {
+        const auto inRow = std::min<std::size_t>(++_drop.away, ResendSeconds.size());
+        _drop.resendAt = Engine::FrameTime::Now() + ResendSeconds.at(inRow - 1);
+    } else {
+        _drop.away = 0;
+        ++_drop.refusals;
+    }
+}
+
+void AutomaticStop::TellOperator() {
+    ConfirmationDialog& dialog = *_panel.RemindStopByHandDialog;
+    dialog.Reset();
+    dialog.SetTitle(LocaleManager::tr("自动停止失败"));
+    dialog.SetMessage(LocaleManager::tr("扫描仪未能自动保存并结束工程，请手动停止扫描。"));
+    dialog.SetBtnYesText(LocaleManager::tr("停止扫描"));
+    dialog.SetBtnNoText(LocaleManager::tr("关闭"));
+    dialog.OnYes.AddListener(this, [this] { _panel.StopRecord(); });
+    dialog.OnNo.AddListener(this, [&dialog] { dialog.TurnOff(); });
+    dialog.TurnOn();
 }
 
 } // namespace Quorvel::UI

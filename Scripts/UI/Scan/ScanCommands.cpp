@@ -9,6 +9,7 @@
 #include "Scripts/Settings.h"
 #include "Scripts/SystemMonitor.h"
 #include "Scripts/UI/RecordPanel.h"
+#include "engine/network/HttpClient.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -31,6 +32,28 @@ QString StartUrl(const QString& projectName) {
                            {"app_version", QCoreApplication::applicationVersion()},
                            {"user_id", "unknown"},
                            {"utc_time", QString::number(QDateTime::currentDateTimeUtc().time().second())}});
+}
+
+Engine::Task<Engine::HttpResponse> SendStop(bool isPosted) {
+    const QString url = DeviceApi::Url(isPosted ? DeviceApi::RecordStop : DeviceApi::RecordRequestStop);
+    const Engine::HttpRequest request{
+        .method = isPosted ? "POST" : "GET", .url = url, .timeoutSeconds = Utils::DefaultTimeout, .sendOnce = true};
+    Engine::HttpResponse response = co_await Engine::HttpClient::Current().Fetch(request);
+    if (!response.Succeeded())
+        Utils::LogFailure(url, response.error);
+    co_return response;
+}
+
+ScanCommands::StopReply ReplyTo(const Engine::HttpResponse& response) {
+    using enum ScanCommands::StopReply::Kind;
+    if (!response.Succeeded())
+        return {Common::IsAway(response) ? Away : Refused, response.error};
+    const auto envelope = Common::Envelope::From(Engine::ParseJsonObject(response.body).value_or(Engine::Json()));
+    if (!envelope)
+        return {Refused, "the reply is no envelope"};
+    if (!envelope->Succeeded())
+        return {Refused, Engine::Format("code={0}, msg={1}", envelope->code, envelope->msg)};
+    return {Took, {}};
 }
 
 void ProposeName(InputDialog& dialog, const QString& loosePattern) {
@@ -63,12 +86,21 @@ void ScanCommands::RequestRecord() {
         _panel.ShowToast(LocaleManager::tr("RecordStateUnknow"));
 }
 
-void ScanCommands::StopRecord(Utils::JsonCallback replied) {
-    if (TakesPostedCommands())
-        Utils::FastPost(DeviceApi::Url(DeviceApi::RecordStop), {}, std::move(replied));
-    else
-        Utils::FastGet(DeviceApi::Url(DeviceApi::RecordRequestStop), {}, std::move(replied), Utils::DefaultTimeout,
-                       Utils::Resend::Never);
+void ScanCommands::StopRecord(StopCallback replied) {
+    StartTask(Stop(std::move(replied)));
+}
+
+Engine::Task<> ScanCommands::Stop(StopCallback replied) {
+    constexpr int NotFound = 404;
+    constexpr int MethodNotAllowed = 405;
+    const bool isPosted = TakesPostedCommands();
+    Engine::HttpResponse response = co_await SendStop(isPosted);
+    if (response.status == NotFound || response.status == MethodNotAllowed) {
+        SystemMonitor::DoubtApiVersion();
+        response = co_await SendStop(!isPosted);
+    }
+    if (replied)
+        replied(ReplyTo(response));
 }
 
 void ScanCommands::OfferNewScan() {

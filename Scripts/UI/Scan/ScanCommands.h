@@ -16,13 +16,26 @@ public:
     /// For the whole name.
     static constexpr auto StrictPattern = R"(^(?![. ])[\p{L}\p{M}\p{N}_ \-.]+(?<![. ])$)";
 
+    /// What the scanner made of a stop.
+    struct StopReply {
+        enum class Kind {
+            Took,
+            Refused, ///< It answered no, with a code of its own, or with another error than its web API being away.
+            Away,    ///< Its web API could not be reached, left the stop unanswered, or answered 5xx.
+        };
+
+        Kind kind;
+        QString reason; ///< Why it did not take.
+    };
+    using StopCallback = std::function<void(const StopReply&)>;
+
     explicit ScanCommands(RecordPanel& panel) : _panel(panel) {}
 
     void RequestRecord();
 
-    /// The status shows whether the scanner stops, and the operator can press again. Only the automatic stop, which
-    /// has no operator to press, asks for the reply.
-    static void StopRecord(Common::Utils::JsonCallback replied = {});
+    /// The status shows whether the scanner stops, and the operator can press again. A path that the scanner does not
+    /// have shows that its API is not the one known: the stop goes once more on the other path.
+    void StopRecord(StopCallback replied = {});
 
     void OnPreWorkDialogProcess(const QString& loosePattern, const QString& strictPattern);
 
@@ -46,6 +59,7 @@ private:
     Engine::Task<> CheckForDuplicate(Attempt attempt);
     void RemindPlacement(const Attempt& attempt);
     Engine::Task<> Start(Attempt attempt);
+    Engine::Task<> Stop(StopCallback replied);
 
     RecordPanel& _panel;
 };

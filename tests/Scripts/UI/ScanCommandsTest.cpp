@@ -88,6 +88,38 @@ TEST_F(ScanCommandsTest, TheCallsFollowTheApiVersion) {
                                        "&app_version=[^&]*&user_id=unknown&utc_time=[1-5]?[0-9]$"));
 }
 
+TEST_F(ScanCommandsTest, AStopThatItsPathDidNotFindGoesOnceMoreOnTheOtherApisPath) {
+    const struct {
+        Common::Version known;
+        int status;
+        const char* then; ///< The second stop's call, if there is one.
+    } rows[] = {
+        {{2, 2}, 404, "POST /record/stop"},
+        {{2, 2}, 405, "POST /record/stop"},
+        {{2, 3}, 404, "GET /record/request_stop"},
+        {{2, 3}, 400, nullptr},
+        {{2, 3}, 502, nullptr},
+    };
+    GoThrough(StateRecord);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(&row - rows);
+        Settings::apiVersion = row.known;
+        app.scan.btnRecord.tap();
+        const QString first = LastCommand().url.section('/', -2);
+        Http().Reply(first, R"({"detail":"No"})", row.status);
+        Frames();
+        const std::size_t calls = Http().Requests("/record/").size();
+        if (row.then) {
+            const QStringList then = QString(row.then).split(' ');
+            EXPECT_EQ(LastCommand().method + ' ' + LastCommand().url,
+                      then[0] + ' ' + Settings::apiServerUrl() + then[1]);
+            Http().Reply(then[1], R"({"detail":"Not Found"})", 404);
+        }
+        Frames(60);
+        EXPECT_EQ(Http().Requests("/record/").size(), calls) << "once, and no more";
+    }
+}
+
 TEST_F(ScanCommandsTest, TheOperatorIsToldWhyAStartFailed) {
     const QString unanswered = Settings::apiServerUrl() + "/record/start Execution Failed！";
     const std::pair<QByteArray, QString> rows[] = {{Accepted, ""},

@@ -192,6 +192,36 @@ TEST_F(AutomaticStopTest, TheCountGoesOnWhileTheScreenIsClosed) {
     }
 }
 
+TEST_F(AutomaticStopTest, AfterThreeRefusalsTheOperatorIsAskedToStopTheScanUntilItEnds) {
+    UI::ConfirmationDialog& dialog = *panel.RemindStopByHandDialog;
+    for (const bool stopsFromTheDialog : {false, true}) {
+        SCOPED_TRACE(stopsFromTheDialog);
+        DrainTheBatteryWhileRecording();
+        for (int refusals = 0; refusals < 3; ++refusals) {
+            ASSERT_GT(PassesUntilStop(), 0);
+            EXPECT_FALSE(dialog.IsOn());
+            Http().Reply("/record/stop", Refused);
+        }
+        Passes(100);
+        ASSERT_TRUE(dialog.IsOn());
+        EXPECT_EQ(dialog.TextMessage.Text(), LocaleManager::tr("扫描仪未能自动保存并结束工程，请手动停止扫描。"));
+        if (!stopsFromTheDialog) {
+            dialog.BtnNo.tap();
+            EXPECT_FALSE(dialog.IsOn());
+            continue;
+        }
+        const std::size_t stops = Stops();
+        dialog.BtnYes.tap();
+        Passes();
+        EXPECT_EQ(Stops(), stops + 1);
+        Http().Reply("/record/stop", Accepted);
+        EXPECT_TRUE(dialog.IsOn()) << "until the status shows the scan end";
+        GoThrough(StateSave);
+        EXPECT_FALSE(dialog.IsOn());
+    }
+    EXPECT_EQ(log.Count("Automatic stop failed (refused): code=7, msg=busy"), 6);
+}
+
 /// How the scanner takes a stop that the app sends.
 enum class Answer {
     Takes,       ///< It saves from its next status on.
@@ -200,6 +230,9 @@ enum class Answer {
     Refuses,     ///< It answers with a code other than 0, and records on.
     RefusesLate, ///< The same, after 5 s.
     IsLost,      ///< The request fails in transport, and the scanner records on.
+    TimesOut,    ///< The same, with no answer in time.
+    Unavailable, ///< Its web API, restarting, answers 502, and the scanner records on.
+    BadRequest,  ///< Its web API answers 400, and the scanner records on.
 };
 
 /// Passes without a status: from `from`, up to but not including `until`.
@@ -220,7 +253,10 @@ struct Order {
     std::vector<std::pair<int, Types::StateRecordType>> states;
     std::optional<int> press; ///< The operator presses the record button, after the pass.
     bool away = false;        ///< The operator goes to the home screen after the drop.
+    /// The app knows the API as v2.2, and the scanner, on v2.3, answers that API's path with 404.
+    bool isKnownAsOlder = false;
     std::vector<int> stops;
+    std::optional<int> told; ///< The pass after which the operator is asked to stop the scan by hand.
 };
 
 void PrintTo(const Order& order, std::ostream* out) {
@@ -234,6 +270,8 @@ struct AutomaticStopOrder : AutomaticStopTest, testing::WithParamInterface<Order
 
     /// The passes in which a stop went out.
     std::vector<int> Play(const Order& order) {
+        if (order.isKnownAsOlder)
+            Settings::apiVersion = Common::Version{2, 2};
         SetFreeDisk(6 * GiB);
         battery = 6;
         status.record.projectName = "2026-12-30_05-00-00";
@@ -241,6 +279,7 @@ struct AutomaticStopOrder : AutomaticStopTest, testing::WithParamInterface<Order
         std::vector<int> stops;
         std::optional<int> saving;
         std::vector<int> lateRefusals;
+        std::optional<int> told;
         for (int pass = 0; pass < PlayedPasses; ++pass) {
             if (pass == 0)
                 battery = 5;
@@ -251,6 +290,10 @@ struct AutomaticStopOrder : AutomaticStopTest, testing::WithParamInterface<Order
                 app.scan.btnHome.tap();
             if (order.press == pass)
                 app.scan.btnRecord.tap();
+            if (!told && panel.RemindStopByHandDialog->IsOn())
+                told = pass;
+            while (Http().IsPending("/record/request_stop"))
+                Http().Reply("/record/request_stop", R"({"detail":"Not Found"})", 404);
             while (Stops() > stops.size()) {
                 stops.push_back(pass);
                 switch (order.answers[std::min(stops.size(), order.answers.size()) - 1]) {
@@ -260,11 +303,16 @@ struct AutomaticStopOrder : AutomaticStopTest, testing::WithParamInterface<Order
                 case Answer::Refuses: Http().Reply("/record/stop", Refused); continue;
                 case Answer::RefusesLate: lateRefusals.push_back(pass + 50); continue;
                 case Answer::IsLost: Http().Fail("/record/stop"); continue;
+                case Answer::TimesOut: Http().Fail("/record/stop", Engine::HttpFailure::Timeout); continue;
+                case Answer::Unavailable: Http().Reply("/record/stop", R"({"detail":"Bad Gateway"})", 502); continue;
+                case Answer::BadRequest: Http().Reply("/record/stop", R"({"detail":"Bad Request"})", 400); continue;
                 }
                 Http().Reply("/record/stop", Accepted);
             }
         }
         EXPECT_FALSE(countdown.IsOn());
+        EXPECT_EQ(told, order.told);
+        EXPECT_EQ(Http().Requests("/record/request_stop").size(), order.isKnownAsOlder ? 1U : 0U);
         return stops;
     }
 
@@ -303,6 +351,14 @@ std::string OrderName(const testing::TestParamInfo<Order>& info) {
 
 using enum Answer;
 
+/// A stop that does not reach the scanner is sent again 2, 4 and 8 s later, then every 10 s, for as long as it records.
+std::vector<int> ResentWhileRecording(int first) {
+    std::vector<int> stops{first, first + 20, first + 60, first + 140};
+    for (int pass = stops.back() + 100; pass < AutomaticStopOrder::PlayedPasses; pass += 100)
+        stops.push_back(pass);
+    return stops;
+}
+
 // Mend 1: a stop that did not take is sent again, 2 s after the last stop, while the status still says that the
 // same scan records: three at most, for countdowns that overlap as for one alone. A stop that the scanner says took is
 // not sent again however long its status lags, nor is one to a scan that the status has shown to end.
@@ -312,16 +368,16 @@ const Order StopsThatDidNotTake[] = {
     {.name = "RefusedSlowly", .answers = {RefusesLate, Takes}, .stops = {90, 140}},
     {.name = "TakenSlowly", .answers = {TakesSlowly}, .stops = {90}},
     {.name = "TakenTheDiskLater", .diskDrop = 30, .stops = {90}},
-    {.name = "RefusedTheDiskLater", .diskDrop = 30, .answers = {Refuses}, .stops = {90, 110, 130}},
-    {.name = "LostTheDiskLater", .diskDrop = 30, .answers = {IsLost}, .stops = {90, 110, 130}},
+    {.name = "RefusedTheDiskLater", .diskDrop = 30, .answers = {Refuses}, .stops = {90, 110, 130}, .told = 131},
+    {.name = "LostTheDiskLater", .diskDrop = 30, .answers = {IsLost}, .stops = ResentWhileRecording(90)},
     {.name = "TakenAtTheSecondTry", .diskDrop = 30, .answers = {Refuses, Takes}, .stops = {90, 110}},
     {.name = "TakenBothAtOnce", .diskDrop = 0, .stops = {90}},
     {.name = "TakenLateBothAtOnce", .diskDrop = 0, .answers = {TakesLate}, .stops = {90}},
-    {.name = "RefusedBothAtOnce", .diskDrop = 0, .answers = {Refuses}, .stops = {90, 110, 130}},
+    {.name = "RefusedBothAtOnce", .diskDrop = 0, .answers = {Refuses}, .stops = {90, 110, 130}, .told = 131},
     {.name = "TakenLateTheDiskASecondLater", .diskDrop = 10, .answers = {TakesLate}, .stops = {90}},
-    {.name = "LostTheDiskASecondLater", .diskDrop = 10, .answers = {IsLost}, .stops = {90, 110, 130}},
+    {.name = "LostTheDiskASecondLater", .diskDrop = 10, .answers = {IsLost, IsLost, Takes}, .stops = {90, 110, 150}},
     {.name = "TakenLateAfterAPress", .answers = {TakesLate}, .press = 85, .stops = {85}},
-    {.name = "RefusedAfterAPress", .answers = {Refuses}, .press = 85, .stops = {85, 105, 125, 145}},
+    {.name = "RefusedAfterAPress", .answers = {Refuses}, .press = 85, .stops = {85, 105, 125, 145}, .told = 146},
     {.name = "StoppedAndStartedAgainWithinTheWait",
      .answers = {Refuses, Takes},
      .states = {{96, StateReady}, {98, StateInit}, {100, StateRecord}},
@@ -352,7 +408,11 @@ const Order LinkLosses[] = {
      .gaps = {{95, 140}},
      .states = {{100, StateSave}, {110, StateReady}, {115, StateInit}, {120, StateRecord}},
      .stops = {90}},
-    {.name = "TwoMinutesBetweenStops", .answers = {Refuses}, .gaps = {{95, 1300}}, .stops = {90, 1390, 1410, 1430}},
+    {.name = "TwoMinutesBetweenStops",
+     .answers = {Refuses},
+     .gaps = {{95, 1300}},
+     .stops = {90, 1390, 1410, 1430},
+     .told = 1431},
     {.name = "TwoMinutesWhileTheScannerBeginsAnotherScan",
      .gaps = {{50, 1300}},
      .states = {{60, StateSave}, {80, StateReady}, {90, StateInit}, {100, StateRecord}},
@@ -360,42 +420,83 @@ const Order LinkLosses[] = {
 };
 INSTANTIATE_TEST_SUITE_P(ALostLinkCostsTheCountNothing, AutomaticStopOrder, testing::ValuesIn(LinkLosses), OrderName);
 
+// Mend 3: only the scanner's own refusals count towards the three, and after them the operator is asked to stop the
+// scan. A stop that does not reach it, or meets its web API away, is sent again for as long as the scan records. A
+// press that took ends the stops, and a stop on a path that the scanner does not have goes again on the other.
+const Order StopsThatDidNotReachTheScanner[] = {
+    {.name = "UnavailableForSixSecondsAsTheCountEnds",
+     .answers = {Unavailable, Unavailable, Takes},
+     .stops = {90, 110, 150}},
+    {.name = "UnavailableWhileTheScanRecords", .answers = {Unavailable}, .stops = ResentWhileRecording(90)},
+    {.name = "LostThreeTimesThenTaken", .answers = {IsLost, IsLost, IsLost, Takes}, .stops = {90, 110, 150, 230}},
+    {.name = "TimedOutThenRefusedThreeTimes",
+     .answers = {TimesOut, Refuses},
+     .stops = {90, 110, 130, 150},
+     .told = 151},
+    {.name = "UnavailableBetweenRefusals",
+     .answers = {Refuses, Unavailable, Refuses, Unavailable, Refuses},
+     .stops = {90, 110, 130, 150, 170},
+     .told = 171},
+    {.name = "BadRequestsCountAsRefusals", .answers = {BadRequest}, .stops = {90, 110, 130}, .told = 131},
+    {.name = "APressTakesInTheResendWindow", .answers = {Refuses, TakesSlowly}, .press = 100, .stops = {90, 100}},
+    {.name = "APressTakesInTheWaitAfterALoss", .answers = {Unavailable, TakesSlowly}, .press = 100, .stops = {90, 100}},
+    {.name = "NotFoundOnTheOlderPath", .isKnownAsOlder = true, .stops = {90}},
+};
+INSTANTIATE_TEST_SUITE_P(AStopIsSentForAsLongAsTheScanRecords, AutomaticStopOrder,
+                         testing::ValuesIn(StopsThatDidNotReachTheScanner), OrderName);
+
 // Whatever order the battery, the disk, the link and the replies come in.
 const Order OtherOrders[] = {
     {.name = "TheBatteryAlone", .stops = {90}},
-    {.name = "TheBatteryAloneRefused", .answers = {Refuses}, .stops = {90, 110, 130}},
-    {.name = "AwayBothAtOnceRefused", .diskDrop = 0, .answers = {Refuses}, .away = true, .stops = {90, 110, 130}},
+    {.name = "TheBatteryAloneRefused", .answers = {Refuses}, .stops = {90, 110, 130}, .told = 131},
+    {.name = "AwayBothAtOnceRefused",
+     .diskDrop = 0,
+     .answers = {Refuses},
+     .away = true,
+     .stops = {90, 110, 130},
+     .told = 131},
     {.name = "TheScannerSavesByItself", .states = {{50, StateSave}}, .stops = {}},
     {.name = "TheScannerSavesAndRecordsAgain",
      .states = {{50, StateSave}, {70, StateReady}, {75, StateInit}, {80, StateRecord}},
      .stops = {}},
     {.name = "TheScannerSavesByItselfAway", .states = {{50, StateSave}}, .away = true, .stops = {}},
     {.name = "PressedDuringTheCount", .press = 50, .stops = {50}},
-    {.name = "PressedJustAfterARefusal", .answers = {Refuses}, .press = 95, .stops = {90, 95, 115, 135}},
-    {.name = "PressedAfterThreeRefusals", .answers = {Refuses}, .press = 200, .stops = {90, 110, 130, 200}},
+    {.name = "PressedJustAfterARefusal", .answers = {Refuses}, .press = 95, .stops = {90, 95, 115, 135}, .told = 136},
+    {.name = "PressedAfterThreeRefusals",
+     .answers = {Refuses},
+     .press = 200,
+     .stops = {90, 110, 130, 200},
+     .told = 131},
     {.name = "TheDiskDropsInAGap", .diskDrop = 30, .gaps = {{20, 50}}, .stops = {90}},
     {.name = "TheDiskDropsInAGapRefused",
      .diskDrop = 30,
      .answers = {Refuses},
      .gaps = {{20, 50}},
-     .stops = {90, 110, 130}},
+     .stops = {90, 110, 130},
+     .told = 131},
     {.name = "LostThenAGapOverTheDisksEnd",
      .diskDrop = 30,
-     .answers = {IsLost},
+     .answers = {IsLost, IsLost, Takes},
      .gaps = {{95, 130}},
-     .stops = {90, 130, 150}},
+     .stops = {90, 130, 170}},
     {.name = "TheBatteryDropsAgain", .charges = {{40, 6}, {50, 5}}, .stops = {90}},
     {.name = "TheBatteryDropsAgainRefused",
      .charges = {{40, 6}, {50, 5}},
      .answers = {Refuses},
-     .stops = {90, 110, 130}},
+     .stops = {90, 110, 130},
+     .told = 131},
     {.name = "TheBatteryRecovers", .charges = {{40, 50}}, .stops = {90}},
     {.name = "TheDiskDropsWhileSaving", .diskDrop = 95, .stops = {90}},
-    {.name = "TheDiskDropsBetweenRefusals", .diskDrop = 100, .answers = {Refuses}, .stops = {90, 110, 130}},
+    {.name = "TheDiskDropsBetweenRefusals",
+     .diskDrop = 100,
+     .answers = {Refuses},
+     .stops = {90, 110, 130},
+     .told = 131},
     {.name = "TheDiskDropsAfterThreeRefusals",
      .diskDrop = 140,
      .answers = {Refuses},
-     .stops = {90, 110, 130, 230, 250, 270}},
+     .stops = {90, 110, 130, 230, 250, 270},
+     .told = 131},
 };
 INSTANTIATE_TEST_SUITE_P(InEveryOrder, AutomaticStopOrder, testing::ValuesIn(OtherOrders), OrderName);
 
