@@ -92,6 +92,10 @@ TEST_F(UnhurriedFirmwareJourney, WaitsForTheWebApiAndOffersTheInstallAgainOnlyTo
     const auto asked = scanner.Requests("/firmware/get_version").size();
     ASSERT_TRUE(WaitUntil([&] { return scanner.Requests("/firmware/get_version").size() >= asked + 3; }));
     EXPECT_FALSE(updates.BtnFirmwareInstall.IsVisible() || updates.ImageRedDot.IsVisible());
+    page.OpenUpdates();
+    See(updates.firmware.TextDeviceFirmwareVersion);
+    EXPECT_EQ(updates.firmware.TextDeviceFirmwareVersion.Text(),
+              Engine::Format(LocaleManager::tr("设备版本：{0}，可能仍在安装 {1}"), "v1.4.0", "v1.5.0"));
     Screenshot("firmware-restarting");
     EXPECT_EQ(scanner.Requests("/firmware/install").size(), 1);
 
@@ -104,7 +108,6 @@ TEST_F(UnhurriedFirmwareJourney, WaitsForTheWebApiAndOffersTheInstallAgainOnlyTo
     Settings::serverIpList = {"127.0.0.2"};
     ASSERT_TRUE(WaitUntil([&] { return other.ClientCount() == 1 && SystemMonitor::systemInfo; }));
     ASSERT_TRUE(WaitUntil([this] { return updates.ImageRedDot.IsVisible(); }));
-    page.OpenUpdates();
     See(updates.BtnFirmwareInstall);
     Screenshot("firmware-another-scanner");
 }
@@ -132,6 +135,24 @@ TEST_F(FirmwareJourney, OffersAgainAnInstallThatDidNotTake) {
     See(Translated("升级成功"));
     EXPECT_EQ(scanner.FirmwareVersion(), "v1.5.0");
     EXPECT_EQ(scanner.Requests("/firmware/install").size(), 2);
+}
+
+/// A scanner that reports its old firmware for a while after an install.
+struct SlowToShowFirmwareJourney : FirmwareJourney {
+    SlowToShowFirmwareJourney() : FirmwareJourney({.oldFirmwareTime = std::chrono::seconds(10)}) {}
+};
+
+TEST_F(SlowToShowFirmwareJourney, WhoseInstallIsNotAnsweredTellsOnceTheNewVersionShows) {
+    ASSERT_TRUE(WaitForStatus());
+    scanner.SetFault(Fault::CommandsUnanswered);
+    InstallFromThePrompts();
+    See(Translated("结果未知，请稍候"));
+    Screenshot("firmware-install-unanswered");
+    EXPECT_EQ(scanner.FirmwareVersion(), "v1.5.0");
+    See(Translated("升级成功"));
+    Tap(app.dialogs.progress->BtnExit);
+    EXPECT_FALSE(updates.ImageRedDot.IsVisible());
+    EXPECT_EQ(scanner.Requests("/firmware/install").size(), 1);
 }
 
 /// A scanner on API v2.2, whose new firmware brings v2.3 with its other paths for a scan's start and stop.
