@@ -167,10 +167,10 @@ void JudgeMemory(Limits& limits, std::span<const ProcessUsage> rests) {
     qInfo("from the second round: heap %.1f MiB, grown %.2f MiB across %zu rounds; resident %.1f MiB, grown %.2f MiB",
           heap.mean / MiB, heap.across / MiB, means.size(), resident.mean / MiB, resident.across / MiB);
     // Clean runs read from -0.2 % to 0.3 % of the heap, and up to 0.8 % on a machine loaded far beyond its cores; 64
-    // KiB kept a relink, or 5 KiB a second, read 1.25 % and more. Resident memory, which a leak outside malloc grows
-    // too, also holds what malloc keeps for reuse.
+    // KiB kept a relink, about 0.95 % in itself, read 0.98 % to 2.3 %, and 5 KiB a second 1.25 % and more. Resident
+    // memory, which a leak outside malloc grows too, also holds what malloc keeps for reuse.
     limits.Note("heap_MiB", heap.mean / MiB);
-    limits.AtMost("heap_growth_percent", heap.Percent(), 1);
+    limits.AtMost("heap_growth_percent", heap.Percent(), 0.9);
     limits.Note("resident_MiB", resident.mean / MiB);
     limits.AtMost("resident_growth_percent", resident.Percent(), 5);
 }
