@@ -3,6 +3,7 @@
 #include "tests/support/AlbumApp.h"
 #include "tests/support/window/ItemTree.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QQuickWindow>
 
@@ -23,7 +24,8 @@ QQuickItem& ListView(QQuickWindow& window) {
 }
 
 /// Scrolls the real window through a scanner's projects, whose pictures all arrive and are decoded on the way.
-/// "previews" over "rows_seen" is 1 when only the rows shown ask for theirs, and each of them once.
+/// "previews" over "rows_seen" is 1 when only the rows shown ask for theirs, and each of them once. Wanted: 50 frames a
+/// second, and never below 25, which a machine busy with other builds has stayed above.
 void AlbumScroll(benchmark::State& state) {
     Testing::AlbumApp stage;
     stage.Start();
@@ -46,6 +48,8 @@ void AlbumScroll(benchmark::State& state) {
 
     QQuickItem& list = ListView(window);
     const QByteArray picture = Testing::PreviewJpeg(Qt::darkCyan);
+    QElapsedTimer scrolling;
+    scrolling.start();
     for (auto _ : state) {
         list.setProperty("contentY", list.property("contentY").toReal() + PixelsAFrame);
         while (stage.Http().IsPending("Preview.jpg"))
@@ -53,11 +57,12 @@ void AlbumScroll(benchmark::State& state) {
         stage.Frames();
         drawFrame();
     }
+    const double seconds = static_cast<double>(scrolling.nsecsElapsed()) / 1e9;
 
     const double rowHeight = list.property("contentHeight").toReal() / static_cast<double>(names.size());
     const double rowsSeen = std::ceil((list.property("contentY").toReal() + list.height()) / rowHeight);
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     Bench::Limits limits(state);
+    limits.SpeedAtLeast("fps", static_cast<double>(state.iterations()) / seconds, 25, 50);
     limits.Note("rows_seen", rowsSeen);
     limits.AtMost("previews", static_cast<double>(stage.Http().Requests("Preview.jpg").size()), rowsSeen);
     limits.Report();

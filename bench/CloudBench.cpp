@@ -38,7 +38,8 @@ CloudContainerType RendererOf(benchmark::State& state) {
     return type;
 }
 
-/// Wanted: `of_bare` at least 0.85. The two take turns, so that a busy machine slows both alike.
+/// Wanted: `of_bare` at least 0.85, and never below 0.5: quiet runs on the software rasteriser read 0.6 to 0.93 by the
+/// renderer. The two take turns, so that a busy machine slows both alike.
 void CloudFrameRate(benchmark::State& state) {
     CloudStage stage;
     stage.Fill(RendererOf(state));
@@ -54,9 +55,11 @@ void CloudFrameRate(benchmark::State& state) {
         ours += SecondsOf([&] { view.Paint(stage.Camera()); });
         theirs += SecondsOf([&] { bare.Paint(stage.Camera()); });
     }
-    state.counters["fps"] = static_cast<double>(state.iterations()) / ours;
-    state.counters["bare_fps"] = static_cast<double>(state.iterations()) / theirs;
-    state.counters["of_bare"] = theirs / ours;
+    Limits limits(state);
+    limits.Note("fps", static_cast<double>(state.iterations()) / ours);
+    limits.Note("bare_fps", static_cast<double>(state.iterations()) / theirs);
+    limits.SpeedAtLeast("of_bare", theirs / ours, 0.5, 0.85);
+    limits.Report();
 }
 BENCHMARK(CloudFrameRate)
     ->DenseRange(0, 2)
@@ -98,7 +101,8 @@ void CloudPreviewLoad(benchmark::State& state) {
 }
 BENCHMARK(CloudPreviewLoad)->Iterations(Bench::Iterations(3))->Unit(benchmark::kMillisecond);
 
-/// Wanted: 50 frames of the interface and 9 passes of the task a second. It runs on the wall clock, as the app does.
+/// Wanted: 50 frames of the interface and 9 passes of the task a second, and never below 40 and 8. It runs on the wall
+/// clock, as the app does.
 void InterfaceWhileOrbiting(benchmark::State& state) {
     CloudStage stage;
     stage.Fill(RendererOf(state));
@@ -127,12 +131,15 @@ void InterfaceWhileOrbiting(benchmark::State& state) {
     }(stage, window));
 
     const int picturesBefore = view.PicturesDrawn();
-    for ([[maybe_unused]] auto iteration : state)
-        stage.RunInRealTime(5);
-    state.counters["interface_fps"] = {static_cast<double>(frames), benchmark::Counter::kIsRate};
-    state.counters["task_passes"] = {static_cast<double>(passes), benchmark::Counter::kIsRate};
-    state.counters["view_fps"] = {static_cast<double>(view.PicturesDrawn() - picturesBefore),
-                                  benchmark::Counter::kIsRate};
+    const double seconds = SecondsOf([&] {
+        for ([[maybe_unused]] auto iteration : state)
+            stage.RunInRealTime(5);
+    });
+    Limits limits(state);
+    limits.SpeedAtLeast("interface_fps", frames / seconds, 40, 50);
+    limits.SpeedAtLeast("task_passes", passes / seconds, 8, 9);
+    limits.Note("view_fps", (view.PicturesDrawn() - picturesBefore) / seconds);
+    limits.Report();
 }
 BENCHMARK(InterfaceWhileOrbiting)->DenseRange(0, 2)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 

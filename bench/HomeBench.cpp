@@ -77,7 +77,8 @@ double SecondsToFirstFrame(const QString& name, const QTemporaryDir& dataHome) {
     return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
-/// From the launch of the process. Each counts with its best run, which is the least disturbed one.
+/// From the launch of the process. Each counts with its best run, which is the least disturbed one. Wanted: at most
+/// twice as long as an empty window, and never three times.
 void StartToFirstFrame(benchmark::State& state) {
     const QTemporaryDir dataHome;
     double empty = std::numeric_limits<double>::max();
@@ -88,12 +89,15 @@ void StartToFirstFrame(benchmark::State& state) {
         state.SetIterationTime(seconds);
         app = std::min(app, seconds);
     }
-    state.counters["app_ms"] = 1000 * app;
-    state.counters["empty_ms"] = 1000 * empty;
-    state.counters["times_empty"] = app / empty;
+    Bench::Limits limits(state);
+    limits.Note("app_ms", 1000 * app);
+    limits.Note("empty_ms", 1000 * empty);
+    limits.TimeAtMost("times_empty", app / empty, 3, 2);
+    limits.Report();
 }
 BENCHMARK(StartToFirstFrame)->Iterations(Bench::Iterations(10))->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// Wanted: no repaint, and under 5 % of a core; never above 10 %.
 void HomeLinkedAndIdle(benchmark::State& state) {
     const Simulator::Scanner scanner;
     const QTemporaryDir dataHome;
@@ -113,7 +117,7 @@ void HomeLinkedAndIdle(benchmark::State& state) {
         const double cpu = app.CpuSeconds();
         app.RunFor(Span);
         limits.AtMost("repaints", static_cast<double>(app.Frames() - frames), 0);
-        limits.Note("percent_of_core", 100 * (app.CpuSeconds() - cpu) / Span.count());
+        limits.TimeAtMost("percent_of_core", 100 * (app.CpuSeconds() - cpu) / Span.count(), 10, 5);
     }
     limits.Report();
 }

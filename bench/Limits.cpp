@@ -24,6 +24,16 @@ void Limits::Check(benchmark::State& state, void (*measure)(Limits&)) {
     limits.Report();
 }
 
+void Limits::TimeAtMost(const char* name, double figure, double limit, std::optional<double> goal) {
+    Judge(name, figure, figure <= limit, false);
+    NoteGoal(name, goal);
+}
+
+void Limits::SpeedAtLeast(const char* name, double figure, double limit, std::optional<double> goal) {
+    Judge(name, figure, figure >= limit, false);
+    NoteGoal(name, goal);
+}
+
 void Limits::Report() {
     if (_missed.isEmpty())
         return;
@@ -32,6 +42,11 @@ void Limits::Report() {
     for (const auto& [name, counter] : _state.counters)
         message += Engine::Format(" {0}={1:g}", name, counter.value);
     _state.SkipWithError(qUtf8Printable(message));
+}
+
+void Limits::NoteGoal(const char* name, std::optional<double> goal) {
+    if (goal)
+        Note((QByteArray(name) + "_goal").constData(), *goal);
 }
 
 void Limits::Judge(const char* name, double figure, bool holds, bool always) {

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 namespace Bench {
 
 /// Whether this run judges times and speeds. With QUORVEL_BENCH_UNTIMED set it does not, and each benchmark runs with
@@ -27,15 +29,18 @@ public:
     /// Limits that hold on any machine: counts, sizes, growth.
     void AtMost(const char* name, double figure, double limit) { Judge(name, figure, figure <= limit, true); }
     void AtLeast(const char* name, double figure, double limit) { Judge(name, figure, figure >= limit, true); }
-    /// Limits that a slow or busy machine can miss, which a run that judges no time only notes.
-    void TimeAtMost(const char* name, double figure, double limit) { Judge(name, figure, figure <= limit, false); }
-    void SpeedAtLeast(const char* name, double figure, double limit) { Judge(name, figure, figure >= limit, false); }
+    /// Limits that a slow or busy machine can miss, which a run that judges no time only notes. A timed run judges the
+    /// limit, a floor for a speed and a ceiling for a time, set from quiet runs with a margin for other load; a goal
+    /// beyond it is only printed, as `name_goal`.
+    void TimeAtMost(const char* name, double figure, double limit, std::optional<double> goal = {});
+    void SpeedAtLeast(const char* name, double figure, double limit, std::optional<double> goal = {});
 
     /// Fails the benchmark when a figure has missed its limit, and names them.
     void Report();
 
 private:
     void Judge(const char* name, double figure, bool holds, bool always);
+    void NoteGoal(const char* name, std::optional<double> goal);
 
     benchmark::State& _state;
     QStringList _missed;

@@ -1,3 +1,4 @@
+#include "bench/Limits.h"
 #include "tests/support/CasterAccount.h"
 #include "tests/support/LiveApp.h"
 
@@ -41,7 +42,8 @@ Passage SendBlocks(Simulator::Caster& caster, const Simulator::Scanner& scanner)
     return passage;
 }
 
-/// From the caster's socket through the whole app to the scanner's.
+/// From the caster's socket through the whole app to the scanner's. Wanted: every byte, and 99 % of the blocks within
+/// 40 ms.
 void NtripCorrectionsLatency(benchmark::State& state, Engine::PlatformKind platform) {
     Simulator::Caster caster({.period = {}});
     Testing::LiveApp live;
@@ -62,10 +64,12 @@ void NtripCorrectionsLatency(benchmark::State& state, Engine::PlatformKind platf
 
     auto& times = passage.milliseconds;
     std::ranges::sort(times);
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["p99_ms"] = times[times.size() * 99 / 100];
-    state.counters["max_ms"] = times.back();
-    state.counters["bytes_intact"] = static_cast<double>(passage.sent.size());
+    Bench::Limits limits(state);
+    limits.Note("median_ms", times[times.size() / 2]);
+    limits.TimeAtMost("p99_ms", times[times.size() * 99 / 100], 40);
+    limits.Note("max_ms", times.back());
+    limits.Note("bytes_intact", static_cast<double>(passage.sent.size()));
+    limits.Report();
 }
 BENCHMARK_CAPTURE(NtripCorrectionsLatency, socket, Engine::PlatformKind::Linux)
     ->Iterations(1)

@@ -49,6 +49,7 @@ PointCloud2 DecodeWithQt(const QByteArray& frame) {
 }
 
 /// The two decoders take turns, and each counts with its best time, which other load on the machine cannot spoil.
+/// Wanted: ten times as fast, and never below eight.
 void RosDecodeCloudFrame(benchmark::State& state) {
     const QByteArray frame = CloudFrame(state.range(0) != 0);
     if (DecodeOurs(frame).data != DecodeWithQt(frame).data)
@@ -68,8 +69,10 @@ void RosDecodeCloudFrame(benchmark::State& state) {
         ours = std::min(ours, taken);
         theirs = std::min(theirs, seconds(DecodeWithQt));
     }
-    state.counters["points/s"] = PointCount / ours;
-    state.counters["times_QJsonDocument"] = theirs / ours;
+    Bench::Limits limits(state);
+    limits.Note("points/s", PointCount / ours);
+    limits.SpeedAtLeast("times_QJsonDocument", theirs / ours, 8, 10);
+    limits.Report();
 }
 BENCHMARK(RosDecodeCloudFrame)
     ->ArgName("escaped")

@@ -69,8 +69,8 @@ Rest RestUntil(SoakedApp& app, const SimulatorProcess& simulator, double end) {
 }
 
 /// The seconds from the scanner's return until the screen shows it recording, and every stream that it showed before
-/// the cut moves again: points, the trajectory, both cameras' pictures and the status. None when the next cut comes
-/// first.
+/// the cut moves again: points, the trajectory, both cameras' pictures, the status and the 3D view's frames. None when
+/// the next cut comes first.
 std::optional<double> SecondsToHeal(SoakedApp& app, const SimulatorProcess& simulator, const Cut& cut) {
     app.RunUntil(cut.until);
     const SoakedApp::Progress before = app.Shown();
@@ -113,6 +113,8 @@ std::vector<ProcessUsage> WeatherCuts(Limits& limits, SoakedApp& app, const Simu
     limits.Note("load", load);
     limits.Note("cuts_with_fix", fixes);
     limits.AtMost("unhealed_cuts", unhealed, 0);
+    // The operator would wait no longer on any machine; the wanted time is tighter.
+    limits.AtMost("longest_heal_s", longestHeal, 5);
     limits.TimeAtMost("longest_heal_s", longestHeal, 3);
     return rests;
 }
@@ -153,7 +155,7 @@ Growth GrowthOf(const std::vector<ProcessUsage>& means, double ProcessUsage::*fi
 }
 
 /// Over the rounds from the second on: in the first the heap settles, as each kind of cut meets the app for the first
-/// time. Resident memory, shown beside it, also holds what malloc keeps for reuse, which is not a leak.
+/// time.
 void JudgeMemory(Limits& limits, std::span<const ProcessUsage> rests) {
     std::vector<ProcessUsage> means;
     for (std::size_t from = Round; from + Round <= rests.size(); from += Round)
@@ -164,10 +166,46 @@ void JudgeMemory(Limits& limits, std::span<const ProcessUsage> rests) {
     const Growth resident = GrowthOf(means, &ProcessUsage::residentBytes);
     qInfo("from the second round: heap %.1f MiB, grown %.2f MiB across %zu rounds; resident %.1f MiB, grown %.2f MiB",
           heap.mean / MiB, heap.across / MiB, means.size(), resident.mean / MiB, resident.across / MiB);
+    // Clean runs read from -0.2 % to 0.3 % of the heap, and up to 0.8 % on a machine loaded far beyond its cores; 64
+    // KiB kept a relink, about 0.95 % in itself, read 0.98 % to 2.3 %, and 5 KiB a second 1.25 % and more. Resident
+    // memory, which a leak outside malloc grows too, also holds what malloc keeps for reuse.
     limits.Note("heap_MiB", heap.mean / MiB);
-    limits.AtMost("heap_growth_percent", heap.Percent(), 2);
+    limits.AtMost("heap_growth_percent", heap.Percent(), 0.9);
     limits.Note("resident_MiB", resident.mean / MiB);
-    limits.Note("resident_growth_percent", resident.Percent());
+    limits.AtMost("resident_growth_percent", resident.Percent(), 5);
+}
+
+/// Each stream's count a second, in the order of SoakedApp::Progress::Streams.
+using Pace = std::array<double, std::size(SoakedApp::Progress::Streams)>;
+
+Pace PaceOf(const SoakedApp::Progress& from, const SoakedApp::Progress& to, double seconds) {
+    Pace pace{};
+    for (std::size_t k = 0; k < pace.size(); ++k) {
+        const auto stream = SoakedApp::Progress::Streams[k].count;
+        pace[k] = static_cast<double>(to.*stream - from.*stream) / seconds;
+    }
+    return pace;
+}
+
+/// After the last cut, every stream keeps at least half its pace before the first, and a whole one nearly all of it:
+/// the same machine shows both rests, so a busy one slows them alike.
+void JudgePace(Limits& limits, const Pace& before, const Pace& after) {
+    for (std::size_t k = 0; k < before.size(); ++k) {
+        const auto& stream = SoakedApp::Progress::Streams[k];
+        qInfo("%s a second: %.1f before the cuts, %.1f after them", stream.name, before[k], after[k]);
+        limits.AtLeast(Engine::Format("{0}_kept", stream.name).toUtf8(), after[k] / before[k],
+                       stream.whole ? 0.9 : 0.5);
+    }
+    // Points come first.
+    limits.SpeedAtLeast("final_points_a_second", after.front(), 0.9 * SimulatorProcess::PointRate);
+}
+
+/// Runs the app for a rest, and gives the pace of its streams in it.
+std::pair<Rest, Pace> PacedRestUntil(SoakedApp& app, const SimulatorProcess& simulator, double end) {
+    const SoakedApp::Progress from = app.Shown();
+    const double start = simulator.Now();
+    const Rest rest = RestUntil(app, simulator, end);
+    return {rest, PaceOf(from, app.Shown(), simulator.Now() - start)};
 }
 
 void RunSoak(Limits& limits) {
@@ -178,31 +216,21 @@ void RunSoak(Limits& limits) {
     SoakedApp app(simulator);
     app.FillRing(FirstCut - RestSeconds);
 
-    const ProcessUsage first = RestUntil(app, simulator, FirstCut).usage;
-    qInfo("before the cuts: heap %.1f MiB, resident %.1f MiB, %g threads, %g handles; load %.1f", first.heapBytes / MiB,
-          first.residentBytes / MiB, first.threads, first.handles, LoadAverage());
+    const auto [first, paceBefore] = PacedRestUntil(app, simulator, FirstCut);
+    qInfo("before the cuts: heap %.1f MiB, resident %.1f MiB, %g threads, %g handles; load %.1f",
+          first.usage.heapBytes / MiB, first.usage.residentBytes / MiB, first.usage.threads, first.usage.handles,
+          LoadAverage());
     const std::vector<ProcessUsage> rests = WeatherCuts(limits, app, simulator);
 
-    const SoakedApp::Progress before = app.Shown();
-    const int framesBefore = app.PicturesDrawn();
-    const ProcessUsage last = RestUntil(app, simulator, simulator.Now() + RestSeconds).usage;
+    const auto [last, paceAfter] = PacedRestUntil(app, simulator, simulator.Now() + RestSeconds);
     JudgeMemory(limits, rests);
-    limits.Note("threads", first.threads);
-    limits.Note("handles", first.handles);
+    limits.Note("threads", first.usage.threads);
+    limits.Note("handles", first.usage.handles);
     // A thread or a handle a link shows after the first cut.
-    limits.AtMost("thread_growth", last.threads - first.threads, 0);
-    limits.AtMost("handle_growth", last.handles - first.handles, 0);
-
+    limits.AtMost("thread_growth", last.usage.threads - first.usage.threads, 0);
+    limits.AtMost("handle_growth", last.usage.handles - first.usage.handles, 0);
     // An app that has stopped working would not grow either.
-    const SoakedApp::Progress& after = app.Shown();
-    const auto points = static_cast<double>(after.points - before.points);
-    limits.AtLeast("final_points", points, 1);
-    limits.SpeedAtLeast("final_points_a_second", points / RestSeconds, 0.9 * SimulatorProcess::PointRate);
-    limits.AtLeast("final_poses", static_cast<double>(after.poses - before.poses), 1);
-    limits.AtLeast("final_left_pictures", static_cast<double>(after.leftPictures - before.leftPictures), 1);
-    limits.AtLeast("final_right_pictures", static_cast<double>(after.rightPictures - before.rightPictures), 1);
-    limits.AtLeast("final_statuses", static_cast<double>(after.statuses - before.statuses), 1);
-    limits.AtLeast("final_view_frames", app.PicturesDrawn() - framesBefore, 1);
+    JudgePace(limits, paceBefore, paceAfter);
     limits.AtLeast("final_fix", SoakedApp::HasRtkFix(), 1);
 }
 

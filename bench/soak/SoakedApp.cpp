@@ -120,16 +120,13 @@ bool SoakedApp::HasRtkFix() {
     return status && status->rtk.rtkData.qualityCode == static_cast<int>(Simulator::FixQuality::Fixed);
 }
 
-int SoakedApp::PicturesDrawn() const {
-    const auto* view = _window->Window().findChild<Engine::SceneView*>();
-    return view ? view->PicturesDrawn() : 0;
-}
-
 void SoakedApp::CountProgress() {
     const Render3D::CloudManager& ring = *_app.view3d.cloudManager;
     if (const std::size_t before = std::exchange(_ringIndex, ring.index); before != _ringIndex)
         _shown.points += static_cast<qint64>((_ringIndex + ring.Capacity() - before) % ring.Capacity());
-    _shown.poses = _app.view3d.odomRender->trajectory->Positions().size();
+    _shown.poses = std::ssize(_app.view3d.odomRender->trajectory->Positions());
+    if (const auto* view = _window->Window().findChild<Engine::SceneView*>())
+        _shown.viewFrames = view->PicturesDrawn();
 }
 
 } // namespace Bench

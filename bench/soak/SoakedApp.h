@@ -11,17 +11,33 @@ namespace Bench {
 /// The app as main() runs it, in its window and on the wall clock, with a data folder that leads it to a simulator.
 class SoakedApp : private Engine::Lifetime {
 public:
-    /// How much of each of the scanner's streams has been shown so far.
+    /// How much of each of the scanner's streams has been shown so far, and how often the 3D view has drawn them.
     struct Progress {
         qint64 points = 0;
-        std::size_t poses = 0;
+        qint64 poses = 0;
         qint64 leftPictures = 0;
         qint64 rightPictures = 0;
         qint64 statuses = 0;
+        qint64 viewFrames = 0;
+
+        struct Stream {
+            /// As the soak's figures give it.
+            const char* name;
+            qint64 Progress::*count;
+            /// Each one that the scanner sends is shown, so that one missed is lost. Of pictures and statuses the
+            /// newest alone is, and the 3D view draws as often as the machine lets it.
+            bool whole;
+        };
+        static constexpr Stream Streams[] = {{"points", &Progress::points, true},
+                                             {"poses", &Progress::poses, true},
+                                             {"left_pictures", &Progress::leftPictures, false},
+                                             {"right_pictures", &Progress::rightPictures, false},
+                                             {"statuses", &Progress::statuses, false},
+                                             {"view_frames", &Progress::viewFrames, false}};
 
         bool IsAheadInAll(const Progress& earlier) const {
-            return points > earlier.points && poses > earlier.poses && leftPictures > earlier.leftPictures &&
-                   rightPictures > earlier.rightPictures && statuses > earlier.statuses;
+            return std::ranges::all_of(Streams,
+                                       [&](const auto& stream) { return this->*stream.count > earlier.*stream.count; });
         }
     };
 
@@ -37,9 +53,6 @@ public:
     const Progress& Shown() const { return _shown; }
     bool ShowsRecording() const;
     static bool HasRtkFix();
-
-    /// Of the 3D view.
-    int PicturesDrawn() const;
 
 private:
     void CountProgress();

@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QWebSocket>
 
+#include <openssl/crypto.h>
+
 namespace Engine {
 namespace {
 
@@ -16,9 +18,15 @@ class SocketWorker final : public QObject {
 public:
     explicit SocketWorker(LinkTransport::Observer observer) : _observer(std::move(observer)) {}
 
+    /// Runs on the connection's thread as it ends.
     ~SocketWorker() override {
         if (_socket)
             _socket->disconnect(this);
+        _socket.reset();
+        // QWebSocket makes TLS contexts even for ws://, which leaves OpenSSL's errors in this thread's state. OpenSSL
+        // frees that state only as the system ends the thread, after QThread::wait has returned: a process that exits
+        // then never frees it.
+        OPENSSL_thread_stop();
     }
 
     void Open(const QUrl& url) {
