@@ -37,6 +37,7 @@ constexpr FaultInfo Faults[] = {
     {Fault::CommandsUnanswered, "commands-unanswered", "carries out each command, then closes without answering it"},
     {Fault::HealthTableHuge, "health-table-huge", "pads its hms.yaml with 80 MiB of comment"},
     {Fault::InstallFailing, "install-failing", "takes firmware but fails to install it"},
+    {Fault::InstallReverting, "install-reverting", "takes and installs firmware, but restarts on its old version"},
     {Fault::RenameRefused, "rename-refused", "refuses every rename, with its reason"},
     {Fault::FormatSlow, "format-slow", "takes 40 s to format its card, as a large card may"},
     {Fault::StatusMissing, "status-missing", "publishes no status"},

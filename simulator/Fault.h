@@ -41,6 +41,7 @@ enum class Fault {
     CommandsUnanswered,
     HealthTableHuge,
     InstallFailing,
+    InstallReverting,
     RenameRefused,
     FormatSlow,
     StatusMissing,

@@ -89,7 +89,8 @@
 <message><source>剩余空间不足{0}G&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>Less than {0} GB free&#10;Saving and stopping in &lt;color=#{1}&gt;{{0}}&lt;/color&gt; s</translation></message>
 <message><source>千寻</source><translation>Qianxun</translation></message>
 <message><source>升级失败</source><translation>Update failed</translation></message>
-<message><source>升级成功，请等待1分钟</source><translation>Updated. Please wait 1 minute</translation></message>
+<message><source>升级成功</source><translation>Updated</translation></message>
+<message><source>升级未生效</source><translation>The update did not take</translation></message>
 <message><source>升级过程中请勿关闭软件或更改网络连接状态</source><translation>Keep the app open and stay on this network during the update.</translation></message>
 <message><source>升级进度</source><translation>Progress</translation></message>
 <message><source>单点解</source><translation>Single</translation></message>
@@ -251,6 +252,7 @@
 <message><source>模拟器模式</source><translation>Simulator mode</translation></message>
 <message><source>正在保存项目</source><translation>Saving the project</translation></message>
 <message><source>正在初始化</source><translation>Initializing</translation></message>
+<message><source>正在安装，请稍候</source><translation>Installing. Please wait</translation></message>
 <message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>Formatting…&#10;Do not operate the scanner</translation></message>
 <message><source>正在识别扫描仪…</source><translation>Identifying the scanner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>This module has no readings</translation></message>
@@ -297,6 +299,7 @@
 <message><source>系统版本</source><translation>System version</translation></message>
 <message><source>纬度：</source><translation>Latitude: </translation></message>
 <message><source>经度：</source><translation>Longitude: </translation></message>
+<message><source>结果未知，请稍候</source><translation>Not known yet. Please wait</translation></message>
 <message><source>续扫状态</source><translation>Resume: </translation></message>
 <message><source>网络异常</source><translation>Network problem</translation></message>
 <message><source>网络测试</source><translation>Network test</translation></message>
@@ -318,6 +321,7 @@
 <message><source>设备剩余空间&lt;color=#{0}&gt;未知&lt;/color&gt;</source><translation>Free on scanner: &lt;color=#{0}&gt;unknown&lt;/color&gt;</translation></message>
 <message><source>设备存储空间不足</source><translation>Scanner storage is full</translation></message>
 <message><source>设备存储空间不足，数据强制保存中</source><translation>Storage is full. Saving now</translation></message>
+<message><source>设备将重启，升级是否生效以其报告的版本为准</source><translation>The scanner restarts. Whether the update took shows once it reports its version.</translation></message>
 <message><source>设备就绪</source><translation>Ready</translation></message>
 <message><source>设备就绪时才能修改这些设置</source><translation>These settings can be changed only while the scanner is ready</translation></message>
 <message><source>设备接口文档</source><translation>Scanner API reference</translation></message>
@@ -326,6 +330,7 @@
 <message><source>设备未插入TF卡</source><translation>No TF card in the scanner</translation></message>
 <message><source>设备标记</source><translation>Scanner marker</translation></message>
 <message><source>设备版本：</source><translation>On the scanner: </translation></message>
+<message><source>设备版本：{0}，可能仍在安装 {1}</source><translation>On the scanner: {0}, may still be installing {1}</translation></message>
 <message><source>设备网络</source><translation>Device</translation></message>
 <message><source>设备自检中</source><translation>Running self-check</translation></message>
 <message><source>设备连接已断开</source><translation>Scanner disconnected</translation></message>

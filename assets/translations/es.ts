@@ -89,7 +89,8 @@
 <message><source>剩余空间不足{0}G&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>Quedan menos de {0} GB&#10;Se guardará y detendrá en &lt;color=#{1}&gt;{{0}}&lt;/color&gt; s</translation></message>
 <message><source>千寻</source><translation>Qianxun</translation></message>
 <message><source>升级失败</source><translation>Error de actualización</translation></message>
-<message><source>升级成功，请等待1分钟</source><translation>Actualizado. Espere 1 minuto</translation></message>
+<message><source>升级成功</source><translation>Actualizado</translation></message>
+<message><source>升级未生效</source><translation>La actualización no surtió efecto</translation></message>
 <message><source>升级过程中请勿关闭软件或更改网络连接状态</source><translation>No cierre la aplicación ni cambie de red durante la actualización.</translation></message>
 <message><source>升级进度</source><translation>Progreso</translation></message>
 <message><source>单点解</source><translation>Autónoma</translation></message>
@@ -251,6 +252,7 @@
 <message><source>模拟器模式</source><translation>Modo simulador</translation></message>
 <message><source>正在保存项目</source><translation>Guardando el proyecto</translation></message>
 <message><source>正在初始化</source><translation>Iniciando</translation></message>
+<message><source>正在安装，请稍候</source><translation>Instalando. Espere</translation></message>
 <message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>Formateando…&#10;No use el escáner</translation></message>
 <message><source>正在识别扫描仪…</source><translation>Identificando el escáner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>Este módulo no tiene lecturas</translation></message>
@@ -297,6 +299,7 @@
 <message><source>系统版本</source><translation>Versión del sistema</translation></message>
 <message><source>纬度：</source><translation>Latitud: </translation></message>
 <message><source>经度：</source><translation>Longitud: </translation></message>
+<message><source>结果未知，请稍候</source><translation>Aún no se sabe. Espere</translation></message>
 <message><source>续扫状态</source><translation>Reanudación: </translation></message>
 <message><source>网络异常</source><translation>Problema de red</translation></message>
 <message><source>网络测试</source><translation>Probar la red</translation></message>
@@ -318,6 +321,7 @@
 <message><source>设备剩余空间&lt;color=#{0}&gt;未知&lt;/color&gt;</source><translation>Libre en el escáner: &lt;color=#{0}&gt;desconocido&lt;/color&gt;</translation></message>
 <message><source>设备存储空间不足</source><translation>Memoria del escáner llena</translation></message>
 <message><source>设备存储空间不足，数据强制保存中</source><translation>Memoria llena. Guardando ahora</translation></message>
+<message><source>设备将重启，升级是否生效以其报告的版本为准</source><translation>El escáner se reinicia. Si la actualización surtió efecto se verá cuando informe de su versión.</translation></message>
 <message><source>设备就绪</source><translation>Listo</translation></message>
 <message><source>设备就绪时才能修改这些设置</source><translation>Estos ajustes solo se pueden cambiar con el escáner listo</translation></message>
 <message><source>设备接口文档</source><translation>Documentación de la API del escáner</translation></message>
@@ -326,6 +330,7 @@
 <message><source>设备未插入TF卡</source><translation>El escáner no tiene tarjeta TF</translation></message>
 <message><source>设备标记</source><translation>Marcador del escáner</translation></message>
 <message><source>设备版本：</source><translation>En el escáner: </translation></message>
+<message><source>设备版本：{0}，可能仍在安装 {1}</source><translation>En el escáner: {0}, quizá aún instalando {1}</translation></message>
 <message><source>设备网络</source><translation>Dispositivo</translation></message>
 <message><source>设备自检中</source><translation>Autodiagnóstico en curso</translation></message>
 <message><source>设备连接已断开</source><translation>Dispositivo desconectado</translation></message>

@@ -89,7 +89,8 @@
 <message><source>剩余空间不足{0}G&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>Moins de {0} Go libres&#10;Enregistrement et arrêt dans &lt;color=#{1}&gt;{{0}}&lt;/color&gt; s</translation></message>
 <message><source>千寻</source><translation>Qianxun</translation></message>
 <message><source>升级失败</source><translation>Échec de la mise à jour</translation></message>
-<message><source>升级成功，请等待1分钟</source><translation>Terminé. Patientez 1 minute</translation></message>
+<message><source>升级成功</source><translation>Mis à jour</translation></message>
+<message><source>升级未生效</source><translation>La mise à jour n’a pas pris</translation></message>
 <message><source>升级过程中请勿关闭软件或更改网络连接状态</source><translation>Ne fermez pas l’application et ne changez pas de réseau pendant la mise à jour.</translation></message>
 <message><source>升级进度</source><translation>Progression</translation></message>
 <message><source>单点解</source><translation>Autonome</translation></message>
@@ -251,6 +252,7 @@
 <message><source>模拟器模式</source><translation>Mode simulateur</translation></message>
 <message><source>正在保存项目</source><translation>Enregistrement du projet</translation></message>
 <message><source>正在初始化</source><translation>Initialisation</translation></message>
+<message><source>正在安装，请稍候</source><translation>Installation. Patientez</translation></message>
 <message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>Formatage…&#10;N’utilisez pas le scanner</translation></message>
 <message><source>正在识别扫描仪…</source><translation>Identification du scanner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>Ce module ne fournit aucune mesure</translation></message>
@@ -297,6 +299,7 @@
 <message><source>系统版本</source><translation>Version du système</translation></message>
 <message><source>纬度：</source><translation>Latitude : </translation></message>
 <message><source>经度：</source><translation>Longitude : </translation></message>
+<message><source>结果未知，请稍候</source><translation>Pas encore connu. Patientez</translation></message>
 <message><source>续扫状态</source><translation>Reprise : </translation></message>
 <message><source>网络异常</source><translation>Problème de réseau</translation></message>
 <message><source>网络测试</source><translation>Test du réseau</translation></message>
@@ -318,6 +321,7 @@
 <message><source>设备剩余空间&lt;color=#{0}&gt;未知&lt;/color&gt;</source><translation>Libre sur le scanner : &lt;color=#{0}&gt;inconnu&lt;/color&gt;</translation></message>
 <message><source>设备存储空间不足</source><translation>Stockage du scanner plein</translation></message>
 <message><source>设备存储空间不足，数据强制保存中</source><translation>Stockage plein. Enregistrement forcé</translation></message>
+<message><source>设备将重启，升级是否生效以其报告的版本为准</source><translation>Le scanner redémarre. Sa version, dès qu’il l’indique, dira si la mise à jour a pris.</translation></message>
 <message><source>设备就绪</source><translation>Prêt</translation></message>
 <message><source>设备就绪时才能修改这些设置</source><translation>Ces réglages ne sont modifiables que si le scanner est prêt</translation></message>
 <message><source>设备接口文档</source><translation>Documentation de l’API du scanner</translation></message>
@@ -326,6 +330,7 @@
 <message><source>设备未插入TF卡</source><translation>Aucune carte TF dans le scanner</translation></message>
 <message><source>设备标记</source><translation>Repère du scanner</translation></message>
 <message><source>设备版本：</source><translation>Sur le scanner : </translation></message>
+<message><source>设备版本：{0}，可能仍在安装 {1}</source><translation>Sur le scanner : {0}, installe peut-être encore {1}</translation></message>
 <message><source>设备网络</source><translation>Appareil</translation></message>
 <message><source>设备自检中</source><translation>Autotest en cours</translation></message>
 <message><source>设备连接已断开</source><translation>Appareil déconnecté</translation></message>

@@ -89,7 +89,8 @@
 <message><source>剩余空间不足{0}G&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>空き容量が{0}GB未満です&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒後に自動保存して終了します</translation></message>
 <message><source>千寻</source><translation>Qianxun</translation></message>
 <message><source>升级失败</source><translation>更新失敗</translation></message>
-<message><source>升级成功，请等待1分钟</source><translation>更新しました。1分お待ちください</translation></message>
+<message><source>升级成功</source><translation>更新しました</translation></message>
+<message><source>升级未生效</source><translation>更新は反映されませんでした</translation></message>
 <message><source>升级过程中请勿关闭软件或更改网络连接状态</source><translation>更新中はアプリを閉じたり、ネットワークを切り替えたりしないでください。</translation></message>
 <message><source>升级进度</source><translation>進行状況</translation></message>
 <message><source>单点解</source><translation>単独測位</translation></message>
@@ -251,6 +252,7 @@
 <message><source>模拟器模式</source><translation>シミュレーターモード</translation></message>
 <message><source>正在保存项目</source><translation>プロジェクトを保存しています</translation></message>
 <message><source>正在初始化</source><translation>初期化しています</translation></message>
+<message><source>正在安装，请稍候</source><translation>インストール中。お待ちください</translation></message>
 <message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>初期化中…&#10;操作しないでください</translation></message>
 <message><source>正在识别扫描仪…</source><translation>スキャナーを確認中…</translation></message>
 <message><source>此模块没有更多数据</source><translation>このモジュールに測定値はありません</translation></message>
@@ -297,6 +299,7 @@
 <message><source>系统版本</source><translation>システムバージョン</translation></message>
 <message><source>纬度：</source><translation>緯度：</translation></message>
 <message><source>经度：</source><translation>経度：</translation></message>
+<message><source>结果未知，请稍候</source><translation>結果は未確定。お待ちください</translation></message>
 <message><source>续扫状态</source><translation>再開：</translation></message>
 <message><source>网络异常</source><translation>ネットワークエラー</translation></message>
 <message><source>网络测试</source><translation>ネットワークテスト</translation></message>
@@ -318,6 +321,7 @@
 <message><source>设备剩余空间&lt;color=#{0}&gt;未知&lt;/color&gt;</source><translation>スキャナーの空き容量：&lt;color=#{0}&gt;不明&lt;/color&gt;</translation></message>
 <message><source>设备存储空间不足</source><translation>スキャナーの空き容量が不足しています</translation></message>
 <message><source>设备存储空间不足，数据强制保存中</source><translation>容量不足のため強制保存中</translation></message>
+<message><source>设备将重启，升级是否生效以其报告的版本为准</source><translation>スキャナーが再起動します。更新が反映されたかは、報告されるバージョンで分かります。</translation></message>
 <message><source>设备就绪</source><translation>準備完了</translation></message>
 <message><source>设备就绪时才能修改这些设置</source><translation>この設定はスキャナーが準備完了のときのみ変更できます</translation></message>
 <message><source>设备接口文档</source><translation>スキャナーのAPIドキュメント</translation></message>
@@ -326,6 +330,7 @@
 <message><source>设备未插入TF卡</source><translation>スキャナーにTFカードがありません</translation></message>
 <message><source>设备标记</source><translation>スキャナーのマーカー</translation></message>
 <message><source>设备版本：</source><translation>スキャナー：</translation></message>
+<message><source>设备版本：{0}，可能仍在安装 {1}</source><translation>スキャナー：{0}、{1} をインストール中の可能性があります</translation></message>
 <message><source>设备网络</source><translation>デバイス</translation></message>
 <message><source>设备自检中</source><translation>セルフチェック中</translation></message>
 <message><source>设备连接已断开</source><translation>デバイスとの接続が切れました</translation></message>

@@ -89,7 +89,8 @@
 <message><source>剩余空间不足{0}G&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>남은 공간 {0}GB 미만&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;초 후 자동 저장하고 종료합니다</translation></message>
 <message><source>千寻</source><translation>Qianxun</translation></message>
 <message><source>升级失败</source><translation>업데이트 실패</translation></message>
-<message><source>升级成功，请等待1分钟</source><translation>완료되었습니다. 1분 기다려 주세요</translation></message>
+<message><source>升级成功</source><translation>업데이트 완료</translation></message>
+<message><source>升级未生效</source><translation>업데이트가 적용되지 않았습니다</translation></message>
 <message><source>升级过程中请勿关闭软件或更改网络连接状态</source><translation>업데이트 중에는 앱을 닫거나 네트워크를 변경하지 마세요.</translation></message>
 <message><source>升级进度</source><translation>진행률</translation></message>
 <message><source>单点解</source><translation>단독 측위</translation></message>
@@ -251,6 +252,7 @@
 <message><source>模拟器模式</source><translation>시뮬레이터 모드</translation></message>
 <message><source>正在保存项目</source><translation>프로젝트 저장 중</translation></message>
 <message><source>正在初始化</source><translation>초기화 중</translation></message>
+<message><source>正在安装，请稍候</source><translation>설치 중입니다. 기다려 주세요</translation></message>
 <message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>포맷 중…&#10;조작하지 마세요</translation></message>
 <message><source>正在识别扫描仪…</source><translation>스캐너 확인 중…</translation></message>
 <message><source>此模块没有更多数据</source><translation>이 모듈에는 측정값이 없습니다</translation></message>
@@ -297,6 +299,7 @@
 <message><source>系统版本</source><translation>시스템 버전</translation></message>
 <message><source>纬度：</source><translation>위도: </translation></message>
 <message><source>经度：</source><translation>경도: </translation></message>
+<message><source>结果未知，请稍候</source><translation>아직 알 수 없습니다. 기다려 주세요</translation></message>
 <message><source>续扫状态</source><translation>이어서 스캔: </translation></message>
 <message><source>网络异常</source><translation>네트워크 오류</translation></message>
 <message><source>网络测试</source><translation>네트워크 테스트</translation></message>
@@ -318,6 +321,7 @@
 <message><source>设备剩余空间&lt;color=#{0}&gt;未知&lt;/color&gt;</source><translation>스캐너 여유 공간: &lt;color=#{0}&gt;알 수 없음&lt;/color&gt;</translation></message>
 <message><source>设备存储空间不足</source><translation>스캐너 저장 공간 부족</translation></message>
 <message><source>设备存储空间不足，数据强制保存中</source><translation>저장 공간 부족으로 강제 저장 중</translation></message>
+<message><source>设备将重启，升级是否生效以其报告的版本为准</source><translation>장치가 다시 시작됩니다. 업데이트 적용 여부는 장치가 알리는 버전으로 확인됩니다.</translation></message>
 <message><source>设备就绪</source><translation>준비 완료</translation></message>
 <message><source>设备就绪时才能修改这些设置</source><translation>스캐너가 준비 상태일 때만 변경할 수 있습니다</translation></message>
 <message><source>设备接口文档</source><translation>스캐너 API 문서</translation></message>
@@ -326,6 +330,7 @@
 <message><source>设备未插入TF卡</source><translation>스캐너에 TF 카드가 없습니다</translation></message>
 <message><source>设备标记</source><translation>스캐너 마커</translation></message>
 <message><source>设备版本：</source><translation>장치 버전: </translation></message>
+<message><source>设备版本：{0}，可能仍在安装 {1}</source><translation>장치 버전: {0}, {1} 설치 중일 수 있음</translation></message>
 <message><source>设备网络</source><translation>장치</translation></message>
 <message><source>设备自检中</source><translation>자가 진단 중</translation></message>
 <message><source>设备连接已断开</source><translation>장치 연결이 끊어졌습니다</translation></message>

@@ -89,7 +89,8 @@
 <message><source>剩余空间不足{0}G&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>Menos de {0} GB livres&#10;Salvando e parando em &lt;color=#{1}&gt;{{0}}&lt;/color&gt; s</translation></message>
 <message><source>千寻</source><translation>Qianxun</translation></message>
 <message><source>升级失败</source><translation>Falha na atualização</translation></message>
-<message><source>升级成功，请等待1分钟</source><translation>Atualizado. Aguarde 1 minuto</translation></message>
+<message><source>升级成功</source><translation>Atualizado</translation></message>
+<message><source>升级未生效</source><translation>A atualização não foi aplicada</translation></message>
 <message><source>升级过程中请勿关闭软件或更改网络连接状态</source><translation>Não feche o app nem troque de rede durante a atualização.</translation></message>
 <message><source>升级进度</source><translation>Progresso</translation></message>
 <message><source>单点解</source><translation>Autônoma</translation></message>
@@ -251,6 +252,7 @@
 <message><source>模拟器模式</source><translation>Modo simulador</translation></message>
 <message><source>正在保存项目</source><translation>Salvando o projeto</translation></message>
 <message><source>正在初始化</source><translation>Inicializando</translation></message>
+<message><source>正在安装，请稍候</source><translation>Instalando. Aguarde</translation></message>
 <message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>Formatando…&#10;Não use o scanner</translation></message>
 <message><source>正在识别扫描仪…</source><translation>Identificando o scanner…</translation></message>
 <message><source>此模块没有更多数据</source><translation>Este módulo não tem leituras</translation></message>
@@ -297,6 +299,7 @@
 <message><source>系统版本</source><translation>Versão do sistema</translation></message>
 <message><source>纬度：</source><translation>Latitude: </translation></message>
 <message><source>经度：</source><translation>Longitude: </translation></message>
+<message><source>结果未知，请稍候</source><translation>Ainda não se sabe. Aguarde</translation></message>
 <message><source>续扫状态</source><translation>Retomada: </translation></message>
 <message><source>网络异常</source><translation>Problema de rede</translation></message>
 <message><source>网络测试</source><translation>Testar a rede</translation></message>
@@ -318,6 +321,7 @@
 <message><source>设备剩余空间&lt;color=#{0}&gt;未知&lt;/color&gt;</source><translation>Livre no scanner: &lt;color=#{0}&gt;desconhecido&lt;/color&gt;</translation></message>
 <message><source>设备存储空间不足</source><translation>Memória do scanner cheia</translation></message>
 <message><source>设备存储空间不足，数据强制保存中</source><translation>Memória cheia. Salvando agora</translation></message>
+<message><source>设备将重启，升级是否生效以其报告的版本为准</source><translation>O scanner reinicia. Se a atualização funcionou, saberá quando ele informar a versão.</translation></message>
 <message><source>设备就绪</source><translation>Pronto</translation></message>
 <message><source>设备就绪时才能修改这些设置</source><translation>Estas configurações só podem ser alteradas com o scanner pronto</translation></message>
 <message><source>设备接口文档</source><translation>Documentação da API do scanner</translation></message>
@@ -326,6 +330,7 @@
 <message><source>设备未插入TF卡</source><translation>O scanner está sem cartão TF</translation></message>
 <message><source>设备标记</source><translation>Marcador do scanner</translation></message>
 <message><source>设备版本：</source><translation>No scanner: </translation></message>
+<message><source>设备版本：{0}，可能仍在安装 {1}</source><translation>No scanner: {0}, talvez ainda instalando {1}</translation></message>
 <message><source>设备网络</source><translation>Dispositivo</translation></message>
 <message><source>设备自检中</source><translation>Autoteste em andamento</translation></message>
 <message><source>设备连接已断开</source><translation>Dispositivo desconectado</translation></message>

@@ -89,7 +89,8 @@
 <message><source>剩余空间不足{0}G&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>Свободно менее {0} ГБ&#10;Сохранение и остановка через &lt;color=#{1}&gt;{{0}}&lt;/color&gt; с</translation></message>
 <message><source>千寻</source><translation>Qianxun</translation></message>
 <message><source>升级失败</source><translation>Ошибка обновления</translation></message>
-<message><source>升级成功，请等待1分钟</source><translation>Готово. Подождите 1 минуту</translation></message>
+<message><source>升级成功</source><translation>Обновлено</translation></message>
+<message><source>升级未生效</source><translation>Обновление не применилось</translation></message>
 <message><source>升级过程中请勿关闭软件或更改网络连接状态</source><translation>Во время обновления не закрывайте приложение и не меняйте сеть.</translation></message>
 <message><source>升级进度</source><translation>Ход установки</translation></message>
 <message><source>单点解</source><translation>Автономное</translation></message>
@@ -251,6 +252,7 @@
 <message><source>模拟器模式</source><translation>Режим симуляции</translation></message>
 <message><source>正在保存项目</source><translation>Сохранение проекта</translation></message>
 <message><source>正在初始化</source><translation>Инициализация</translation></message>
+<message><source>正在安装，请稍候</source><translation>Установка. Подождите</translation></message>
 <message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>Форматирование…&#10;Не выполняйте никаких действий</translation></message>
 <message><source>正在识别扫描仪…</source><translation>Определение сканера…</translation></message>
 <message><source>此模块没有更多数据</source><translation>У этого модуля нет показаний</translation></message>
@@ -297,6 +299,7 @@
 <message><source>系统版本</source><translation>Версия системы</translation></message>
 <message><source>纬度：</source><translation>Широта: </translation></message>
 <message><source>经度：</source><translation>Долгота: </translation></message>
+<message><source>结果未知，请稍候</source><translation>Пока неизвестно. Подождите</translation></message>
 <message><source>续扫状态</source><translation>Продолжение: </translation></message>
 <message><source>网络异常</source><translation>Проблема с сетью</translation></message>
 <message><source>网络测试</source><translation>Проверка сети</translation></message>
@@ -318,6 +321,7 @@
 <message><source>设备剩余空间&lt;color=#{0}&gt;未知&lt;/color&gt;</source><translation>Свободно на сканере: &lt;color=#{0}&gt;неизвестно&lt;/color&gt;</translation></message>
 <message><source>设备存储空间不足</source><translation>Память сканера заполнена</translation></message>
 <message><source>设备存储空间不足，数据强制保存中</source><translation>Память заполнена. Идёт сохранение</translation></message>
+<message><source>设备将重启，升级是否生效以其报告的版本为准</source><translation>Сканер перезапускается. Удалось ли обновление, станет ясно, когда он сообщит свою версию.</translation></message>
 <message><source>设备就绪</source><translation>Готов к работе</translation></message>
 <message><source>设备就绪时才能修改这些设置</source><translation>Эти настройки можно менять, только когда сканер готов</translation></message>
 <message><source>设备接口文档</source><translation>Описание API сканера</translation></message>
@@ -326,6 +330,7 @@
 <message><source>设备未插入TF卡</source><translation>В сканере нет TF-карты</translation></message>
 <message><source>设备标记</source><translation>Маркер сканера</translation></message>
 <message><source>设备版本：</source><translation>На сканере: </translation></message>
+<message><source>设备版本：{0}，可能仍在安装 {1}</source><translation>На сканере: {0}, возможно, ещё идёт установка {1}</translation></message>
 <message><source>设备网络</source><translation>Устройство</translation></message>
 <message><source>设备自检中</source><translation>Самопроверка</translation></message>
 <message><source>设备连接已断开</source><translation>Связь со сканером потеряна</translation></message>

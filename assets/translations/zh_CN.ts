@@ -89,7 +89,8 @@
 <message><source>剩余空间不足{0}G&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>剩余空间不足{0}G&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</translation></message>
 <message><source>千寻</source><translation>千寻</translation></message>
 <message><source>升级失败</source><translation>升级失败</translation></message>
-<message><source>升级成功，请等待1分钟</source><translation>升级成功，请等待1分钟</translation></message>
+<message><source>升级成功</source><translation>升级成功</translation></message>
+<message><source>升级未生效</source><translation>升级未生效</translation></message>
 <message><source>升级过程中请勿关闭软件或更改网络连接状态</source><translation>升级过程中请勿关闭软件或更改网络连接状态</translation></message>
 <message><source>升级进度</source><translation>升级进度</translation></message>
 <message><source>单点解</source><translation>单点解</translation></message>
@@ -251,6 +252,7 @@
 <message><source>模拟器模式</source><translation>模拟器模式</translation></message>
 <message><source>正在保存项目</source><translation>正在保存项目</translation></message>
 <message><source>正在初始化</source><translation>正在初始化</translation></message>
+<message><source>正在安装，请稍候</source><translation>正在安装，请稍候</translation></message>
 <message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>正在格式化中...&#10;请勿进行操作</translation></message>
 <message><source>正在识别扫描仪…</source><translation>正在识别扫描仪…</translation></message>
 <message><source>此模块没有更多数据</source><translation>此模块没有更多数据</translation></message>
@@ -297,6 +299,7 @@
 <message><source>系统版本</source><translation>系统版本</translation></message>
 <message><source>纬度：</source><translation>纬度：</translation></message>
 <message><source>经度：</source><translation>经度：</translation></message>
+<message><source>结果未知，请稍候</source><translation>结果未知，请稍候</translation></message>
 <message><source>续扫状态</source><translation>续扫状态：</translation></message>
 <message><source>网络异常</source><translation>网络异常</translation></message>
 <message><source>网络测试</source><translation>网络测试</translation></message>
@@ -318,6 +321,7 @@
 <message><source>设备剩余空间&lt;color=#{0}&gt;未知&lt;/color&gt;</source><translation>设备剩余空间 &lt;color=#{0}&gt;未知&lt;/color&gt;</translation></message>
 <message><source>设备存储空间不足</source><translation>设备存储空间不足</translation></message>
 <message><source>设备存储空间不足，数据强制保存中</source><translation>设备存储空间不足，数据强制保存中</translation></message>
+<message><source>设备将重启，升级是否生效以其报告的版本为准</source><translation>设备将重启，升级是否生效以其报告的版本为准</translation></message>
 <message><source>设备就绪</source><translation>设备就绪</translation></message>
 <message><source>设备就绪时才能修改这些设置</source><translation>设备就绪时才能修改这些设置</translation></message>
 <message><source>设备接口文档</source><translation>设备接口文档</translation></message>
@@ -326,6 +330,7 @@
 <message><source>设备未插入TF卡</source><translation>设备未插入TF卡</translation></message>
 <message><source>设备标记</source><translation>设备标记</translation></message>
 <message><source>设备版本：</source><translation>设备版本：</translation></message>
+<message><source>设备版本：{0}，可能仍在安装 {1}</source><translation>设备版本：{0}，可能仍在安装 {1}</translation></message>
 <message><source>设备网络</source><translation>设备网络</translation></message>
 <message><source>设备自检中</source><translation>设备自检中</translation></message>
 <message><source>设备连接已断开</source><translation>设备连接已断开</translation></message>

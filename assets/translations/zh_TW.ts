@@ -89,7 +89,8 @@
 <message><source>剩余空间不足{0}G&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒后将自动保存并结束工程</source><translation>剩餘空間不足{0}G&#10;&lt;color=#{1}&gt;{{0}}&lt;/color&gt;秒後將自動儲存並結束專案</translation></message>
 <message><source>千寻</source><translation>千尋</translation></message>
 <message><source>升级失败</source><translation>升級失敗</translation></message>
-<message><source>升级成功，请等待1分钟</source><translation>升級成功，請等待1分鐘</translation></message>
+<message><source>升级成功</source><translation>升級成功</translation></message>
+<message><source>升级未生效</source><translation>升級未生效</translation></message>
 <message><source>升级过程中请勿关闭软件或更改网络连接状态</source><translation>升級過程中請勿關閉軟體或變更網路連線狀態</translation></message>
 <message><source>升级进度</source><translation>升級進度</translation></message>
 <message><source>单点解</source><translation>單點解</translation></message>
@@ -251,6 +252,7 @@
 <message><source>模拟器模式</source><translation>模擬器模式</translation></message>
 <message><source>正在保存项目</source><translation>正在儲存專案</translation></message>
 <message><source>正在初始化</source><translation>正在初始化</translation></message>
+<message><source>正在安装，请稍候</source><translation>正在安裝，請稍候</translation></message>
 <message><source>正在格式化中...&#13;&#10;请勿进行操作</source><translation>正在格式化中...&#10;請勿進行操作</translation></message>
 <message><source>正在识别扫描仪…</source><translation>正在識別掃描儀…</translation></message>
 <message><source>此模块没有更多数据</source><translation>此模組沒有更多資料</translation></message>
@@ -297,6 +299,7 @@
 <message><source>系统版本</source><translation>系統版本</translation></message>
 <message><source>纬度：</source><translation>緯度：</translation></message>
 <message><source>经度：</source><translation>經度：</translation></message>
+<message><source>结果未知，请稍候</source><translation>結果未知，請稍候</translation></message>
 <message><source>续扫状态</source><translation>續掃狀態：</translation></message>
 <message><source>网络异常</source><translation>網路異常</translation></message>
 <message><source>网络测试</source><translation>網路測試</translation></message>
@@ -318,6 +321,7 @@
 <message><source>设备剩余空间&lt;color=#{0}&gt;未知&lt;/color&gt;</source><translation>裝置剩餘空間 &lt;color=#{0}&gt;未知&lt;/color&gt;</translation></message>
 <message><source>设备存储空间不足</source><translation>裝置儲存空間不足</translation></message>
 <message><source>设备存储空间不足，数据强制保存中</source><translation>裝置儲存空間不足，資料強制儲存中</translation></message>
+<message><source>设备将重启，升级是否生效以其报告的版本为准</source><translation>設備將重新啟動，升級是否生效以其報告的版本為準</translation></message>
 <message><source>设备就绪</source><translation>裝置就緒</translation></message>
 <message><source>设备就绪时才能修改这些设置</source><translation>裝置就緒時才能修改這些設定</translation></message>
 <message><source>设备接口文档</source><translation>裝置介面文件</translation></message>
@@ -326,6 +330,7 @@
 <message><source>设备未插入TF卡</source><translation>裝置未插入TF卡</translation></message>
 <message><source>设备标记</source><translation>裝置標記</translation></message>
 <message><source>设备版本：</source><translation>設備版本：</translation></message>
+<message><source>设备版本：{0}，可能仍在安装 {1}</source><translation>設備版本：{0}，可能仍在安裝 {1}</translation></message>
 <message><source>设备网络</source><translation>裝置網路</translation></message>
 <message><source>设备自检中</source><translation>裝置自我檢測中</translation></message>
 <message><source>设备连接已断开</source><translation>裝置連線已中斷</translation></message>

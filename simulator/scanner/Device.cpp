@@ -53,9 +53,14 @@ QString Device::ReportedFirmwareVersion() const {
 }
 
 void Device::InstallFirmware(const QString& version) {
-    _previousFirmwareVersion = std::exchange(_firmwareVersion, version);
     _previousFirmwareReportEnd.setRemainingTime(options.oldFirmwareTime);
     _webApiStart.setRemainingTime(options.webApiDelay);
+    // It restarts all the same, on what it ran before.
+    if (Has(Fault::InstallReverting)) {
+        _previousFirmwareVersion = _firmwareVersion;
+        return;
+    }
+    _previousFirmwareVersion = std::exchange(_firmwareVersion, version);
     if (!options.installedApiVersion.isEmpty())
         api = ParseVersion(options.installedApiVersion);
     WriteFile(DataFolder().filePath(FirmwareFile), version.toUtf8());

@@ -141,7 +141,7 @@ TEST_F(FieldDay, FromSwitchingOnToNewFirmware) {
     home.DownloadFirmware();
     home.EndTransfer("下载完成");
     home.InstallFirmware();
-    See(Translated("升级成功，请等待1分钟"));
+    See(Translated("升级成功"));
     Screenshot("day-12-firmware");
     EXPECT_EQ(scanner.FirmwareVersion(), "v1.5.0");
 }

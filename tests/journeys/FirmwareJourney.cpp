@@ -1,6 +1,7 @@
 #include "Scripts/Settings.h"
 #include "Scripts/SystemMonitor.h"
 #include "Scripts/UI/Dialog/ProgressDialog.h"
+#include "Scripts/UI/Home/SentInstall.h"
 #include "simulator/Firmware.h"
 #include "tests/journeys/PromptingApp.h"
 #include "tests/journeys/pages/HomePage.h"
@@ -22,13 +23,18 @@ struct FirmwareJourney : Journey<PromptingApp> {
 
     QStringList Downloads() const { return QDir(DataPath("Firmware/3")).entryList(QDir::Files | QDir::Hidden); }
 
-    /// From the offer of a download to the notice that the install took.
-    void UpdateFromThePrompts() {
+    /// From the offer of a download to the tap that installs it.
+    void InstallFromThePrompts() {
         Tap(home.BtnYesFirmwareDownloadDialog);
         See(Translated("下载完成"));
         Tap(app.dialogs.progress->BtnExit);
         Tap(home.BtnYesFirmwareInstallDialog);
-        See(Translated("升级成功，请等待1分钟"));
+    }
+
+    /// On to the notice that the install took, which the scanner's version gives.
+    void UpdateFromThePrompts() {
+        InstallFromThePrompts();
+        See(Translated("升级成功"));
         Tap(app.dialogs.progress->BtnExit);
     }
 
@@ -55,7 +61,7 @@ TEST_P(FirmwarePromptJourney, GoesFromTheCloudOntoTheScanner) {
     See(home.BtnYesFirmwareInstallDialog);
     Screenshot("firmware-install-prompt");
     Tap(home.BtnYesFirmwareInstallDialog);
-    See(Translated("升级成功，请等待1分钟"));
+    See(Translated("升级成功"));
     Screenshot("firmware-installed");
     Tap(app.dialogs.progress->BtnExit);
     EXPECT_EQ(scanner.FirmwareVersion(), "v1.5.0");
@@ -78,11 +84,18 @@ struct UnhurriedFirmwareJourney : FirmwareJourney {
 
 TEST_F(UnhurriedFirmwareJourney, WaitsForTheWebApiAndOffersTheInstallAgainOnlyToAnotherScanner) {
     ASSERT_TRUE(WaitForStatus()) << "the API version comes only from a later ask";
-    UpdateFromThePrompts();
+    InstallFromThePrompts();
+    See(Translated("正在安装，请稍候"));
+    Screenshot("firmware-installing");
+    Tap(app.dialogs.progress->BtnExit);
 
     const auto asked = scanner.Requests("/firmware/get_version").size();
     ASSERT_TRUE(WaitUntil([&] { return scanner.Requests("/firmware/get_version").size() >= asked + 3; }));
     EXPECT_FALSE(updates.BtnFirmwareInstall.IsVisible() || updates.ImageRedDot.IsVisible());
+    page.OpenUpdates();
+    See(updates.firmware.TextDeviceFirmwareVersion);
+    EXPECT_EQ(updates.firmware.TextDeviceFirmwareVersion.Text(),
+              Engine::Format(LocaleManager::tr("设备版本：{0}，可能仍在安装 {1}"), "v1.4.0", "v1.5.0"));
     Screenshot("firmware-restarting");
     EXPECT_EQ(scanner.Requests("/firmware/install").size(), 1);
 
@@ -95,9 +108,51 @@ TEST_F(UnhurriedFirmwareJourney, WaitsForTheWebApiAndOffersTheInstallAgainOnlyTo
     Settings::serverIpList = {"127.0.0.2"};
     ASSERT_TRUE(WaitUntil([&] { return other.ClientCount() == 1 && SystemMonitor::systemInfo; }));
     ASSERT_TRUE(WaitUntil([this] { return updates.ImageRedDot.IsVisible(); }));
-    page.OpenUpdates();
     See(updates.BtnFirmwareInstall);
     Screenshot("firmware-another-scanner");
+}
+
+TEST_F(FirmwareJourney, OffersAgainAnInstallThatDidNotTake) {
+    ASSERT_TRUE(WaitForStatus());
+    scanner.SetFault(Fault::InstallReverting);
+    InstallFromThePrompts();
+    See(Translated("正在安装，请稍候"));
+
+    // Back on its old version, which it may report for a while after any install.
+    const auto asked = scanner.Requests("/firmware/get_version").size();
+    ASSERT_TRUE(WaitUntil([&] { return scanner.Requests("/firmware/get_version").size() >= asked + 2; }));
+    See(Translated("正在安装，请稍候"));
+    EXPECT_EQ(scanner.FirmwareVersion(), "v1.4.0");
+    // The app's clock outruns the scanner, which links again afterwards.
+    Advance(UI::SentInstall::HoldSeconds);
+    See(Translated("升级未生效"));
+    Screenshot("firmware-install-did-not-take");
+    Tap(app.dialogs.progress->BtnExit);
+
+    scanner.SetFault(Fault::InstallReverting, false);
+    page.OpenUpdates();
+    page.InstallFirmware();
+    See(Translated("升级成功"));
+    EXPECT_EQ(scanner.FirmwareVersion(), "v1.5.0");
+    EXPECT_EQ(scanner.Requests("/firmware/install").size(), 2);
+}
+
+/// A scanner that reports its old firmware for a while after an install.
+struct SlowToShowFirmwareJourney : FirmwareJourney {
+    SlowToShowFirmwareJourney() : FirmwareJourney({.oldFirmwareTime = std::chrono::seconds(10)}) {}
+};
+
+TEST_F(SlowToShowFirmwareJourney, WhoseInstallIsNotAnsweredTellsOnceTheNewVersionShows) {
+    ASSERT_TRUE(WaitForStatus());
+    scanner.SetFault(Fault::CommandsUnanswered);
+    InstallFromThePrompts();
+    See(Translated("结果未知，请稍候"));
+    Screenshot("firmware-install-unanswered");
+    EXPECT_EQ(scanner.FirmwareVersion(), "v1.5.0");
+    See(Translated("升级成功"));
+    Tap(app.dialogs.progress->BtnExit);
+    EXPECT_FALSE(updates.ImageRedDot.IsVisible());
+    EXPECT_EQ(scanner.Requests("/firmware/install").size(), 1);
 }
 
 /// A scanner on API v2.2, whose new firmware brings v2.3 with its other paths for a scan's start and stop.

@@ -48,11 +48,12 @@ bool IsPackage(const Engine::HttpHeaders& headers, const QByteArray& head) {
     return !isPage && Utils::RefuseEnvelope(headers, head);
 }
 
-Engine::Task<bool> RequestInstall(QString name) {
+Engine::Task<FirmwareTransfer::InstallEnd> RequestInstall(QString name) {
+    using enum FirmwareTransfer::InstallEnd;
     const QString url = DeviceApi::Url(DeviceApi::FirmwareInstall, {{"firmware", name}});
     // The device may be busy installing when a second request would come.
     const auto reply = co_await Common::GetEnvelope(url, InstallTimeout, Utils::Resend::Never);
-    co_return reply && reply->Succeeded();
+    co_return !reply ? Unanswered : reply->Succeeded() ? Taken : Refused;
 }
 
 } // namespace
@@ -73,30 +74,47 @@ void FirmwareTransfer::Download(const Common::AppInfo& release, const QString& f
                         Guard([this](int percent) { ShowProgress(static_cast<float>(percent)); }), IsPackage);
 }
 
-void FirmwareTransfer::Install(const QString& path, std::function<void()> onInstalled,
-                               std::function<void()> onRefused) {
+void FirmwareTransfer::Install(const QString& path, std::function<void()> onSent,
+                               std::function<void(InstallEnd)> onEnd) {
     Begin(LocaleManager::tr("固件升级"), LocaleManager::tr("升级进度"),
           LocaleManager::tr("升级过程中请勿关闭软件或更改网络连接状态"));
-    StartTask(RunInstall(path, std::move(onInstalled), std::move(onRefused)));
+    _dialog.window.OnTurnedOff.RemoveListeners(this);
+    _dialog.window.OnTurnedOff.AddListener(this, [this] { _awaitsOutcome = false; });
+    StartTask(RunInstall(path, std::move(onSent), std::move(onEnd)));
 }
 
-Engine::Task<> FirmwareTransfer::RunInstall(QString path, std::function<void()> onInstalled,
-                                            std::function<void()> onRefused) {
+Engine::Task<> FirmwareTransfer::RunInstall(QString path, std::function<void()> onSent,
+                                            std::function<void(InstallEnd)> onEnd) {
+    using enum InstallEnd;
     const Upload upload = co_await SendUpload(path);
-    const bool uploaded = upload == Upload::Taken;
-    bool installed = false;
-    if (uploaded)
-        installed = co_await RequestInstall(QFileInfo(path).fileName());
-
-    if (installed) {
-        Succeed(LocaleManager::tr("升级成功，请等待1分钟"));
-        onInstalled();
-    } else {
-        LOG::LogErr(uploaded ? "Install Firmware Failed !" : "Upload Firmware Failed !");
-        Fail(LocaleManager::tr("升级失败"));
-        if (upload == Upload::Refused)
-            onRefused();
+    InstallEnd end = upload == Upload::Refused ? PackageRefused : Failed;
+    if (upload == Upload::Taken) {
+        onSent();
+        end = co_await RequestInstall(QFileInfo(path).fileName());
     }
+
+    // Only the version that the scanner reports after its restart shows whether the install took.
+    if (end == Taken || end == Unanswered) {
+        _dialog.SetProgress(100);
+        _dialog.SetTextProgress(end == Taken ? LocaleManager::tr("正在安装，请稍候")
+                                             : LocaleManager::tr("结果未知，请稍候"));
+        _dialog.SetNote(LocaleManager::tr("设备将重启，升级是否生效以其报告的版本为准"));
+        _dialog.SetBtnExitEnabled(true);
+        _awaitsOutcome = true;
+    } else {
+        LOG::LogErr(upload == Upload::Taken ? "Install Firmware Failed !" : "Upload Firmware Failed !");
+        Fail(LocaleManager::tr("升级失败"));
+    }
+    onEnd(end);
+}
+
+void FirmwareTransfer::Settle(bool took) {
+    if (!std::exchange(_awaitsOutcome, false))
+        return;
+    if (!took)
+        return Fail(LocaleManager::tr("升级未生效"));
+    _dialog.SetNote({});
+    Succeed(LocaleManager::tr("升级成功"));
 }
 
 Engine::Task<FirmwareTransfer::Upload> FirmwareTransfer::SendUpload(QString path) {
@@ -117,6 +135,7 @@ Engine::Task<FirmwareTransfer::Upload> FirmwareTransfer::SendUpload(QString path
 }
 
 void FirmwareTransfer::Begin(const QString& title, const QString& progressTitle, const QString& note) {
+    _awaitsOutcome = false;
     _dialog.SetTitle(title);
     _dialog.SetTextProgressTitle(progressTitle);
     _dialog.SetNote(note);

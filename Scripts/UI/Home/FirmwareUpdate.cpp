@@ -10,6 +10,7 @@
 #include "Scripts/UI/Dialog/Toast.h"
 #include "Scripts/UI/Home/IgnoreMark.h"
 #include "Scripts/UI/Home/PromptQueue.h"
+#include "engine/core/FrameTime.h"
 
 #include <QDir>
 
@@ -20,13 +21,18 @@ constexpr auto IgnoredKey = "firmwareVersionIgnored";
 
 } // namespace
 
+void FirmwareUpdate::Start() {
+    _installed = SentInstall::Read();
+    if (_installed && !SentInstall::Holds(*_installed))
+        ForgetInstall();
+}
+
 void FirmwareUpdate::FollowProfile() {
     const int type = Settings::ModelValue("firmware-type", 0);
     if (std::exchange(_type, type) == type)
         return;
     localFirmwareInfo = remoteFirmwareInfo = {};
     _localPath.clear();
-    _installed.reset();
     needDownloadFirmware = needInstallFirmware = false;
     hasUpdateLocalFirmwareInfo = hasUpdateRemoteFirmwareInfo = false;
     FirmwareDownloadCheckDialog.TurnOff();
@@ -123,8 +129,9 @@ void FirmwareUpdate::OnDeviceReply(bool success, const Engine::Json& reply) {
 
     auto& installed = deviceFirmwareInfo.version;
     installed = Common::Version::TryParse(Common::JsonToken(envelope->data).As<QString>().value_or(""));
-    const bool held = HoldsInstall();
-    needInstallFirmware = installed && localFirmwareInfo.version > installed && SystemMonitor::systemInfo && !held;
+    _installHeld = HoldsInstall();
+    needInstallFirmware =
+        installed && localFirmwareInfo.version > installed && SystemMonitor::systemInfo && !_installHeld;
     // The cloud service may have answered before the device did.
     if (needDownloadFirmware && !IsWorthDownloading()) {
         needDownloadFirmware = false;
@@ -137,14 +144,35 @@ void FirmwareUpdate::OnDeviceReply(bool success, const Engine::Json& reply) {
 }
 
 bool FirmwareUpdate::HoldsInstall() {
-    if (!_installed)
-        return false;
     const auto& status = SystemMonitor::systemInfo;
-    if (status && !_installed->serialNumber)
+    // Nothing is offered without a status, and without one the scanner is not known.
+    if (!_installed || !status)
+        return false;
+    if (!_installed->serialNumber) {
         _installed->serialNumber = status->SN;
-    if (deviceFirmwareInfo.version == _installed->version || (status && status->SN != _installed->serialNumber))
-        _installed.reset();
-    return _installed && _installed->path == _localPath;
+        SentInstall::Write(_installed);
+    }
+    const bool holds = SentInstall::Holds(*_installed);
+    if (status->SN != _installed->serialNumber || !deviceFirmwareInfo.version) {
+        if (!holds)
+            ForgetInstall();
+        return false;
+    }
+    // A scanner may report its old version for a while after its restart, so only the hold's end tells that it did
+    // not take.
+    const bool took = deviceFirmwareInfo.version == _installed->version;
+    if (!took && holds)
+        return true;
+    LOG::Log(took ? "The firmware install took" : "The firmware install did not take");
+    _transfer.Settle(took);
+    ForgetInstall();
+    return false;
+}
+
+void FirmwareUpdate::ForgetInstall() {
+    _installed.reset();
+    _installHeld = false;
+    SentInstall::Write(std::nullopt);
 }
 
 bool FirmwareUpdate::DeviceIsFree() const {
@@ -159,7 +187,11 @@ void FirmwareUpdate::WriteTexts() {
     const QString installed = Releases::VersionText(deviceFirmwareInfo);
     const QString latest = LocaleManager::tr("最新版本：") + Releases::VersionText(remoteFirmwareInfo);
     TextLocalFirmwareVersion.SetText(LocaleManager::tr("预载版本：") + local);
-    TextDeviceFirmwareVersion.SetText(LocaleManager::tr("设备版本：") + installed);
+    if (_installHeld)
+        TextDeviceFirmwareVersion.SetText(Engine::Format(LocaleManager::tr("设备版本：{0}，可能仍在安装 {1}"),
+                                                         installed, _installed->version.ToString(3)));
+    else
+        TextDeviceFirmwareVersion.SetText(LocaleManager::tr("设备版本：") + installed);
     TextRemoteFirmwareVersion.SetText(latest);
     TextVersionReminderFirmwareDownloadCheckDialog.SetText(latest);
     TextDescriptionFirmwareDownloadCheckDialog.SetText(Releases::Notes(remoteFirmwareInfo));
@@ -178,14 +210,24 @@ void FirmwareUpdate::Download() {
 void FirmwareUpdate::Install() {
     if (!DeviceIsFree())
         return _links.toast.ShowMessage(LocaleManager::tr("作业中，禁止此操作"), 2);
-    const auto onInstalled = [this, path = _localPath, version = localFirmwareInfo.version] {
+    const auto onSent = [this, version = localFirmwareInfo.version] {
         const auto& status = SystemMonitor::systemInfo;
-        _installed = {path, version, status ? std::optional(status->SN) : std::nullopt};
-        deviceFirmwareInfo.version = version;
+        if (version) {
+            _installed = {status ? std::optional(status->SN) : std::nullopt, *version, Engine::FrameTime::Now()};
+            SentInstall::Write(_installed);
+            _installHeld = true;
+        }
         needInstallFirmware = false;
         OnChanged.Invoke();
     };
-    _transfer.Install(_localPath, onInstalled, [this, path = _localPath] { Discard(path); });
+    const auto onEnd = [this, path = _localPath](FirmwareTransfer::InstallEnd end) {
+        using enum FirmwareTransfer::InstallEnd;
+        if (end == PackageRefused)
+            Discard(path);
+        else if (end == Refused)
+            ForgetInstall();
+    };
+    _transfer.Install(_localPath, onSent, onEnd);
 }
 
 void FirmwareUpdate::Discard(const QString& path) {

@@ -3,6 +3,7 @@
 #include "Scripts/UI/Home/FirmwareTransfer.h"
 #include "Scripts/UI/Home/HomeLinks.h"
 #include "Scripts/UI/Home/Releases.h"
+#include "Scripts/UI/Home/SentInstall.h"
 #include "engine/core/Json.h"
 #include "engine/widgets/TextWidget.h"
 #include "engine/widgets/ToggleWidget.h"
@@ -42,6 +43,8 @@ public:
     /// A reply or a transfer has changed what there is to show.
     Engine::Event<> OnChanged;
 
+    /// Takes up the install that an earlier run may have left the scanner busy with.
+    void Start();
     /// Forgets the packages that were found for a model with another type of firmware.
     void FollowProfile();
 
@@ -64,8 +67,10 @@ private:
     /// Deletes a downloaded package that the scanner refused, so that it can be downloaded again.
     void Discard(const QString& path);
     bool DeviceIsFree() const;
-    /// Whether the install of this run still keeps the offer of its package off. Ends the hold once its reason is gone.
+    /// Whether the scanner may still be installing what was sent to it, which keeps the install offer off. Once that
+    /// scanner shows the outcome, or can no longer be installing, the install is done with.
     bool HoldsInstall();
+    void ForgetInstall();
 
     const HomeLinks& _links;
     PromptQueue& _prompts;
@@ -73,15 +78,10 @@ private:
     int _type = 0;
     /// Where the file of `localFirmwareInfo` is: among the downloads or among the shipped files.
     QString _localPath;
-    /// The package installed in this run, and on which scanner. It restarts with it, and may report its old version
-    /// for a while; the offer of that package stays off until it reports the new one, or another scanner links.
-    /// Software below v4.1 reports no serial number, so there only the version ends it.
-    struct Installed {
-        QString path;
-        std::optional<Common::Version> version;
-        std::optional<QString> serialNumber; ///< None until a status is held.
-    };
-    std::optional<Installed> _installed;
+    /// Software below v4.1 reports no serial number, so there any such scanner may be the one.
+    std::optional<SentInstall::Record> _installed;
+    /// As the last reply of the scanner found it.
+    bool _installHeld = false;
     bool hasUpdateLocalFirmwareInfo = false;
     bool hasUpdateRemoteFirmwareInfo = false;
     bool firstTimeShowFirmwareInstallCheckDialog = true;

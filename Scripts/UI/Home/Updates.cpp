@@ -13,6 +13,7 @@ void Updates::Start() {
     app.OnChanged.AddListener(this, [this] { Draw(); });
     firmware.OnChanged.AddListener(this, [this] { Draw(); });
     enableUpdateReminder = false;
+    firmware.Start();
     FollowProfile();
 }
 

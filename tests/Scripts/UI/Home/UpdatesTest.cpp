@@ -1,6 +1,7 @@
 #include "Scripts/UI/Dialog/ProgressDialog.h"
 #include "Scripts/UI/Dialog/Toast.h"
 #include "engine/core/Files.h"
+#include "engine/core/FrameTime.h"
 #include "tests/support/ScriptedApp.h"
 #include "tests/support/StatusBuilder.h"
 #include "tests/support/TestSettings.h"
@@ -46,6 +47,16 @@ struct UpdatingApp : ScriptedApp {
             Frames();
         while (Http().IsPending(DeviceQuery))
             Http().Reply(DeviceQuery, R"({"code":0,"data":")" + version + "\"}");
+    }
+
+    /// Has a scanner of that serial number, on v1.4, take the package f_v1.5.bin, and asks it to install that.
+    void SendInstall(const char* serialNumber) {
+        Place("Firmware/3/f_v1.5.bin");
+        Start();
+        SetStatus(StatusBuilder().Set("/device/SN", serialNumber).Info());
+        DeviceRuns("v1.4");
+        app.home.BtnYesFirmwareInstallDialog.tap();
+        Http().Reply("/firmware/upload", R"({"code":0})");
     }
 };
 
@@ -276,7 +287,7 @@ TEST_F(UpdatesTest, InstallsTheNewestFileFromWhereItIsAndHoldsAt99UntilTheDevice
     EXPECT_TRUE(Http().Requests("/firmware/install").at(0).sendOnce);
     Http().Reply("/firmware/install?firmware=f%26g_v1.5.bin", R"({"code":0})");
     EXPECT_EQ(progress.SliderProgress.Value(), 100);
-    EXPECT_EQ(firmware.TextDeviceFirmwareVersion.Text(), "On the scanner: v1.5.0");
+    EXPECT_EQ(firmware.TextDeviceFirmwareVersion.Text(), "On the scanner: v1.4.0, may still be installing v1.5.0");
     EXPECT_FALSE(updates.BtnFirmwareInstall.IsVisible());
 
     progress.BtnExit.tap();
@@ -286,39 +297,87 @@ TEST_F(UpdatesTest, InstallsTheNewestFileFromWhereItIsAndHoldsAt99UntilTheDevice
     EXPECT_FALSE(firmware.FirmwareInstallDialog.IsOn());
 }
 
-TEST(FirmwareInstall, KeepsTheOfferOffUntilTheScannerRunsItOrAnotherScannerLinks) {
+TEST(FirmwareInstall, IsSettledByTheVersionThatTheScannerReportsAfterItsRestart) {
     constexpr auto Same = "QT24A00117";
     const struct {
         const char* name;
-        std::vector<std::pair<const char*, QByteArray>> reports; ///< A serial number, or none, and a version.
+        bool answered;
+        /// Seconds after the install was sent, a serial number, or none, and a version.
+        std::vector<std::tuple<double, const char*, QByteArray>> reports;
+        QString shown;
         bool offered;
     } cases[] = {
-        {"restarting", {{Same, "v1.4"}, {Same, "v1.4"}}, false},
-        {"back without a status", {{nullptr, "v1.4"}, {Same, "v1.4"}}, false},
-        {"updated, then rolled back", {{Same, "v1.5"}, {Same, "v1.4"}}, true},
-        {"another scanner", {{"QT24A00342", "v1.4"}}, true},
+        {"took", true, {{20, Same, "v1.5"}}, "Updated", false},
+        {"restarting", true, {{20, Same, "v1.4"}, {290, Same, "v1.4"}}, "Installing. Please wait", false},
+        {"did not take", true, {{20, Same, "v1.4"}, {301, Same, "v1.4"}}, "The update did not take", true},
+        {"back without a status", true, {{20, nullptr, "v1.4"}, {40, Same, "v1.4"}}, "Installing. Please wait", false},
+        {"updated, then rolled back", true, {{20, Same, "v1.5"}, {40, Same, "v1.4"}}, "Updated", true},
+        {"another scanner", true, {{20, "QT24A00342", "v1.4"}}, "Installing. Please wait", true},
+        {"reply lost, then took", false, {{70, Same, "v1.5"}}, "Updated", false},
+        {"reply lost, not yet known", false, {{70, Same, "v1.4"}}, "Not known yet. Please wait", false},
+        {"reply lost, did not take", false, {{70, Same, "v1.4"}, {301, Same, "v1.4"}}, "The update did not take", true},
     };
-    for (const auto& [name, reports, offered] : cases) {
+    for (const auto& [name, answered, reports, shown, offered] : cases) {
         SCOPED_TRACE(name);
         UpdatingApp home;
-        home.Place("Firmware/3/f_v1.5.bin");
-        home.Start();
-        home.SetStatus(StatusBuilder().Info());
-        home.DeviceRuns("v1.4");
-        home.app.home.BtnYesFirmwareInstallDialog.tap();
-        home.Http().Reply("/firmware/upload", R"({"code":0})");
-        home.Http().Reply("/firmware/install", R"({"code":0})");
-        ASSERT_EQ(home.progress.SliderProgress.Value(), 100);
-        home.progress.BtnExit.tap();
+        home.SendInstall(Same);
+        const double sentAt = Engine::FrameTime::Now();
+        if (answered)
+            home.Http().Reply("/firmware/install", R"({"code":0})");
+        else
+            home.Advance(60.1);
+        EXPECT_TRUE(home.progress.BtnExit.IsInteractable());
 
-        for (const auto& [serialNumber, version] : reports) {
+        for (const auto& [after, serialNumber, version] : reports) {
+            home.Advance(sentAt + after - Engine::FrameTime::Now());
             home.SetStatus(serialNumber ? std::optional(StatusBuilder().Set("/device/SN", serialNumber).Info())
                                         : std::nullopt);
             home.DeviceRuns(version);
         }
         home.Frames(2);
+        EXPECT_EQ(home.progress.TextProgress.Text(), shown);
         EXPECT_EQ(home.updates.BtnFirmwareInstall.IsVisible(), offered);
         EXPECT_EQ(home.updates.ImageRedDot.IsVisible(), offered);
+    }
+}
+
+TEST(FirmwareInstall, SentBeforeTheAppWasReopenedIsHeldWhileTheScannerMayBeInstalling) {
+    constexpr auto Same = "QT24A00117";
+    // The app is closed while the install's answer is awaited.
+    const Engine::Json kept = [&] {
+        UpdatingApp before;
+        before.SendInstall(Same);
+        return StoredUserConfig(before)["firmwareInstallSent"];
+    }();
+    ASSERT_TRUE(kept.is_object());
+
+    const struct {
+        const char* name;
+        double after; ///< Seconds from the start of the reopened app to the scanner's report.
+        const char* serialNumber;
+        QByteArray version;
+        QString line;
+        bool offered, kept;
+    } cases[] = {
+        {"installing", 10, Same, "v1.4", "On the scanner: v1.4.0, may still be installing v1.5.0", false, true},
+        {"took", 10, Same, "v1.5", "On the scanner: v1.5.0", false, false},
+        {"hold over", 301, Same, "v1.4", "On the scanner: v1.4.0", true, false},
+        {"another scanner", 10, "QT24A00342", "v1.4", "On the scanner: v1.4.0", true, true},
+    };
+    for (const auto& [name, after, serialNumber, version, line, offered, stillKept] : cases) {
+        SCOPED_TRACE(name);
+        UpdatingApp home;
+        home.StoreUserConfig({{"firmwareInstallSent", kept}});
+        home.Place("Firmware/3/f_v1.5.bin");
+        home.Start();
+        home.Advance(after);
+        home.SetStatus(StatusBuilder().Set("/device/SN", serialNumber).Info());
+        home.DeviceRuns(version);
+        home.Frames(2);
+        EXPECT_EQ(home.firmware.TextDeviceFirmwareVersion.Text(), line);
+        EXPECT_EQ(home.updates.BtnFirmwareInstall.IsVisible(), offered);
+        EXPECT_EQ(home.firmware.FirmwareInstallDialog.IsOn(), offered);
+        EXPECT_EQ(StoredUserConfig(home)["firmwareInstallSent"].is_object(), stillKept);
     }
 }
 
@@ -364,7 +423,9 @@ TEST(FirmwareInstall, FailsIntoADialogThatCanBeLeft) {
         else if (mishap == InstallUnanswered)
             home.Advance(60.1);
 
-        EXPECT_EQ(home.progress.TextProgress.Text(), "Update failed");
+        // Without an answer the scanner may be installing, and its version will tell.
+        EXPECT_EQ(home.progress.TextProgress.Text(),
+                  mishap == InstallUnanswered ? "Not known yet. Please wait" : "Update failed");
         EXPECT_FALSE(home.firmware.deviceFirmwareInfo.version);
         home.progress.BtnExit.tap();
         EXPECT_FALSE(home.progress.IsOn());
