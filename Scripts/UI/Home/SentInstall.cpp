@@ -5,14 +5,17 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace Quorvel::UI::SentInstall {
 namespace {
 
 constexpr auto Key = "firmwareInstallSent";
 
-/// The engine's clock starts with the app, so a record keeps the time of day.
+/// The engine's clock starts with the app, so a record keeps the time of day. A record dated ahead of the phone's
+/// clock, which has been set back since, counts as sent now, so that the hold never outlasts its length.
 double SecondsAgo(const QDateTime& time) {
-    return static_cast<double>(time.msecsTo(QDateTime::currentDateTimeUtc())) / 1000;
+    return std::max(static_cast<double>(time.msecsTo(QDateTime::currentDateTimeUtc())) / 1000, 0.0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "tests/support/StatusBuilder.h"
 #include "tests/support/TestSettings.h"
 
+#include <QDateTime>
 #include <QDir>
 
 #include <gmock/gmock.h>
@@ -358,16 +359,24 @@ TEST(FirmwareInstall, SentBeforeTheAppWasReopenedIsHeldWhileTheScannerMayBeInsta
         QByteArray version;
         QString line;
         bool offered, kept;
+        int daysAhead = 0; ///< The phone's clock was set back by so much since the install was sent.
     } cases[] = {
         {"installing", 10, Same, "v1.4", "On the scanner: v1.4.0, may still be installing v1.5.0", false, true},
         {"took", 10, Same, "v1.5", "On the scanner: v1.5.0", false, false},
         {"hold over", 301, Same, "v1.4", "On the scanner: v1.4.0", true, false},
         {"another scanner", 10, "QT24A00342", "v1.4", "On the scanner: v1.4.0", true, true},
+        {"sent a day ahead of the clock", 301, Same, "v1.4", "On the scanner: v1.4.0", true, false, 1},
     };
-    for (const auto& [name, after, serialNumber, version, line, offered, stillKept] : cases) {
+    for (const auto& [name, after, serialNumber, version, line, offered, stillKept, daysAhead] : cases) {
         SCOPED_TRACE(name);
         UpdatingApp home;
-        home.StoreUserConfig({{"firmwareInstallSent", kept}});
+        Engine::Json record = kept;
+        record["time"] =
+            QDateTime::fromString(QString::fromStdString(kept["time"].get<std::string>()), Qt::ISODateWithMs)
+                .addDays(daysAhead)
+                .toString(Qt::ISODateWithMs)
+                .toStdString();
+        home.StoreUserConfig({{"firmwareInstallSent", record}});
         home.Place("Firmware/3/f_v1.5.bin");
         home.Start();
         home.Advance(after);
