@@ -12,7 +12,7 @@ namespace Quorvel::UI {
 StoredDataNotice::StoredDataNotice(ConfirmationDialog& dialog) : _dialog(dialog) {
     LocaleManager::LocaleChanged.AddListener(this, [this] {
         if (_isShown && _dialog.IsOn())
-            Write();
+            Write(Text());
     });
 }
 
@@ -29,10 +29,11 @@ QString StoredDataNotice::Text() {
 }
 
 void StoredDataNotice::Show() {
-    if (Text().isEmpty())
+    const QString text = Text();
+    if (text.isEmpty())
         return;
     _dialog.Reset();
-    Write();
+    Write(text);
     _dialog.OnYes.AddListener([this] {
         _isShown = false;
         _dialog.TurnOff();
@@ -41,9 +42,9 @@ void StoredDataNotice::Show() {
     _dialog.TurnOn();
 }
 
-void StoredDataNotice::Write() {
+void StoredDataNotice::Write(const QString& text) {
     _dialog.SetTitle(LocaleManager::tr("部分保存的数据无法读取"));
-    _dialog.SetMessage(Text());
+    _dialog.SetMessage(text);
 }
 
 } // namespace Quorvel::UI

@@ -21,7 +21,7 @@ public:
     void Show();
 
 private:
-    void Write();
+    void Write(const QString& text);
 
     ConfirmationDialog& _dialog;
     bool _isShown = false;
