@@ -53,10 +53,12 @@ struct UnreadableSettingsApp : ScriptedApp {
 struct UnreadableSettingsJourney : Journey<UnreadableSettingsApp> {};
 
 TEST_F(UnreadableSettingsJourney, SaysThatTheSettingsWereResetAndWhereTheOldFileIs) {
-    const UI::ConfirmationDialog& notice = *app.dialogs.yesOnlyConfirmation;
+    UI::ConfirmationDialog& notice = *app.dialogs.yesOnlyConfirmation;
     See(notice.TextMessage);
     EXPECT_TRUE(notice.TextMessage.Text().contains("user_config.json.corrupt"));
     Screenshot("stored-settings-reset");
+    Tap(notice.BtnYes);
+    SeeNo(notice.window);
 }
 
 TEST_F(HomeJourney, LeadsToTheScannerAndThenIntoScanning) {

@@ -351,6 +351,25 @@ TEST_F(ScanScreenJourney, StoppingByHandAScanThatTheScannerWouldNotStop) {
     SeeNo(dialog.window);
 }
 
+TEST_F(ScanScreenJourney, ClosingTheAskToStopByHandLeavesTheScanToTheOperator) {
+    UI::ConfirmationDialog& dialog = *panel.RemindStopByHandDialog;
+    int& battery = status.battery.batteryData.availPercent;
+    battery = 6;
+    GoThrough(StateRecord);
+    battery = 5;
+    for (int refusals = 0; refusals < 3; ++refusals) {
+        for (int passes = 0; passes < 200 && !Http().IsPending("/record/stop"); ++passes)
+            Passes();
+        Http().Reply("/record/stop", Refused);
+    }
+    Tap(dialog.BtnNo);
+    SeeNo(dialog.window);
+    Passes(300);
+    EXPECT_FALSE(Http().IsPending("/record/stop")) << "the operator stops it with the record button";
+    Tap(app.scan.btnRecord);
+    EXPECT_TRUE(Http().IsPending("/record/stop"));
+}
+
 TEST_F(ScanScreenJourney, ReadingTheRtkDetailAndTheAlerts) {
     GoThrough(StateRecord);
     Tap(app.scan.btnRtk);
